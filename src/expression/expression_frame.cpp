@@ -1,0 +1,50 @@
+// The window's fixed outer size: whatever the border is dragged to, the frame goes back to it;
+// minimizing and restoring work as usual.
+#include <QEvent>
+#include <QResizeEvent>
+
+#include "expression/expression_layout.h"
+#include "expression/expression_window.h"
+#include "mainwindow/twips.h"
+
+namespace korvex::expression {
+namespace {
+
+QSize OuterPixels() {
+  return mainwindow::TwipsToPixels(QRect(0, 0, kOuterWidth, kOuterHeight)).size();
+}
+
+}  // namespace
+
+void ExpressionWindow::SizeRule() {
+  if (in_size_rule_ || (windowState() & Qt::WindowMinimized)) return;
+  in_size_rule_ = true;
+  // The outer size holds the frame the platform draws around the client area, whatever its
+  // width on this desktop.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize client = OuterPixels() - frame;
+  if (size() != client) resize(client);
+  in_size_rule_ = false;
+}
+
+void ExpressionWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  SizeRule();
+}
+
+void ExpressionWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager reports its frame only once the window is shown; the client area then
+  // shrinks to keep the outer size.
+  if (frameGeometry().size() != OuterPixels()) SizeRule();
+}
+
+void ExpressionWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // There is no maximize button; a window manager that maximizes anyway gets the normal size.
+  if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
+  SizeRule();
+}
+
+}  // namespace korvex::expression

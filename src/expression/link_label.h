@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace korvex::expression {
+
+/// A caption that leads to another calculator: the link pointer over it, a click and a hover
+/// signal.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  LinkLabel(const QString& text, QWidget* parent);
+
+ signals:
+  void clicked();
+  void hovered();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace korvex::expression
