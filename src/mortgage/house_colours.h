@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include "mainwindow/layout_table.h"
+
+namespace korvex::mortgage {
+
+/// Gives `widget` the text colour `colour` (a system colour by name, or red, green and blue) and
+/// records it in the layout's colour property.
+void ApplyColour(QWidget& widget, const mainwindow::Colour& colour);
+
+/// Gives `widget` the background colour `colour` and records it in the layout's back property.
+void ApplyBackColour(QWidget& widget, const mainwindow::Colour& colour);
+
+}  // namespace korvex::mortgage

@@ -1,0 +1,119 @@
+#include "mortgage/house_controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "mainwindow/control_builder.h"
+#include "mainwindow/twips.h"
+#include "mortgage/house_colours.h"
+#include "mortgage/link_label.h"
+#include "mortgage/mortgage_layout.h"
+#include "mortgage/tab_strip.h"
+
+namespace korvex::mortgage {
+namespace {
+
+using K = HouseControlKind;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(const HouseControl& layout, QWidget* parent) {
+  auto* label = new QLabel(Text(layout.caption), parent);
+  label->setWordWrap(layout.word_wrap);
+  label->setAlignment((layout.right_aligned ? Qt::AlignRight : Qt::AlignLeft) |
+                      (layout.word_wrap ? Qt::AlignTop : Qt::AlignVCenter));
+  // A click on a caption is no click on the frame or window behind it.
+  label->setAttribute(Qt::WA_NoMousePropagation);
+  return label;
+}
+
+QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
+  switch (layout.kind) {
+    case K::TabStrip: {
+      auto* strip = new TabStrip(parent);
+      for (std::string_view caption : layout.items) strip->addTab(Text(caption));
+      strip->setCurrentIndex(0);
+      return strip;
+    }
+    case K::Frame: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+      frame->setAttribute(Qt::WA_NoMousePropagation);
+      return frame;
+    }
+    case K::Label:
+      return MakeLabel(layout, parent);
+    case K::Link:
+      return new LinkLabel(Text(layout.caption), parent);
+    case K::TextBox: {
+      auto* box = new QLineEdit(parent);
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      return box;
+    }
+    case K::TipsBox: {
+      auto* box = new QPlainTextEdit(parent);
+      box->setReadOnly(true);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      return box;
+    }
+    case K::Combo: {
+      auto* combo = new QComboBox(parent);
+      for (std::string_view item : layout.items) combo->addItem(Text(item));
+      // Nothing is chosen until the user chooses.
+      combo->setCurrentIndex(-1);
+      return combo;
+    }
+    case K::Button:
+      return new QPushButton(Text(layout.caption), parent);
+  }
+  return nullptr;
+}
+
+void ApplyLook(const HouseControl& layout, QWidget& widget) {
+  mainwindow::ApplyFont(widget, layout.font_family, layout.font_points, layout.bold);
+  if (layout.kind == K::TipsBox) {
+    ApplyColour(widget, {"infotext"});
+    ApplyBackColour(widget, {"infobackground"});
+  } else if (layout.kind == K::TextBox || layout.kind == K::Combo) {
+    ApplyColour(widget, layout.color);
+    widget.setProperty(mainwindow::kBackProperty, QStringLiteral("window"));
+  } else if (layout.kind == K::Label) {
+    ApplyColour(widget, layout.color);
+  }
+}
+
+// A size the layout leaves open comes from the text and the font, and is remembered in twips
+// like every other figure.
+QRect TwipsPlace(const HouseControl& layout, const QWidget& widget) {
+  const QSize own = widget.sizeHint();
+  const int width = layout.width > 0 ? layout.width : own.width() * mainwindow::kTwipsPerPixel;
+  const int height = layout.height > 0 ? layout.height : own.height() * mainwindow::kTwipsPerPixel;
+  return {layout.left, layout.top, width, height};
+}
+
+}  // namespace
+
+QHash<QString, QWidget*> BuildHouseControls(QWidget& window) {
+  QHash<QString, QWidget*> controls;
+  for (const HouseControl& layout : HouseLayout()) {
+    QWidget* parent = layout.parent.empty() ? &window : controls.value(Text(layout.parent));
+    QWidget* widget = MakeWidget(layout, parent);
+    widget->setObjectName(Text(layout.name));
+    ApplyLook(layout, *widget);
+    mainwindow::SetTwipsGeometry(*widget, TwipsPlace(layout, *widget));
+    widget->setEnabled(layout.enabled);
+    widget->setVisible(layout.visible);
+    if (!layout.name.empty()) controls.insert(widget->objectName(), widget);
+  }
+  return controls;
+}
+
+}  // namespace korvex::mortgage
