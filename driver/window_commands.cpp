@@ -102,7 +102,7 @@ std::optional<std::string> WindowCommands::Run(std::string_view command, std::st
   bool query = false;
   for (std::string_view c : kQueries) query = query || command == c;
   if (!action && !query) return std::nullopt;
-  if (!program_.main_window()) return std::string("error: no window");
+  if (!program_.Running()) return std::string("error: no window");
   if (query) {
     if (command == "tray") return Escape(tray_.Tip());
     if (command == "getclip") return Escape(QApplication::clipboard()->text().toStdString());
@@ -120,17 +120,15 @@ std::optional<std::string> WindowCommands::Run(std::string_view command, std::st
 
 QWidget* WindowCommands::ActiveWindow() const {
   if (QWidget* active = QApplication::activeWindow()) return active;
-  return program_.main_window();
+  // Without an active window, the calculator window loaded first stands in for it.
+  const std::vector<QWidget*> windows = program_.LoadedWindowWidgets();
+  return windows.empty() ? nullptr : windows.front();
 }
 
 QWidget* WindowCommands::Find(std::string_view name) const {
   const QString wanted = Q(name);
-  std::vector<QWidget*> windows;
-  if (QWidget* active = QApplication::activeWindow()) windows.push_back(active);
-  if (auto* main = program_.main_window()) {
-    windows.push_back(main);
-    if (main->History()) windows.push_back(main->History());
-  }
+  std::vector<QWidget*> windows = program_.LoadedWindowWidgets();
+  if (QWidget* active = QApplication::activeWindow()) windows.insert(windows.begin(), active);
   for (QWidget* window : windows) {
     if (window->objectName() == wanted) return window;
     if (auto* child = window->findChild<QWidget*>(wanted)) return child;
@@ -139,7 +137,6 @@ QWidget* WindowCommands::Find(std::string_view name) const {
 }
 
 std::string WindowCommands::Act(std::string_view command, std::string_view rest) {
-  mainwindow::MainWindow& main = *program_.main_window();
   if (command == "key" || command == "hold") {
     auto [name, count_text] =
         command == "hold" ? SplitWord(rest) : std::pair{rest, std::string_view("1")};
@@ -171,6 +168,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
         return "error: tick takes a timer and a count";
       }
     }
+    // Only the standard calculator's window has timers; they stop with it.
     for (int i = 0; i < count && program_.main_window(); ++i)
       if (!program_.main_window()->FireTimer(Q(timer)))
         return "error: no timer " + std::string(timer);
@@ -182,7 +180,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
   }
   if (command == "resize") return Resize(rest);
   if (command == "restore") {
-    main.RestoreFromMinimized();
+    if (auto* main = program_.main_window()) main->RestoreFromMinimized();
     return std::string(kNoAnswer);
   }
   const auto [name, text] = SplitWord(rest);

@@ -13,6 +13,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   korvex::MapWindowsFonts();
   QApplication::setWindowIcon(korvex::ProgramIcon());
+  // The program ends its run itself once no window is loaded; a switch between the calculators
+  // or the sponsor window hiding the main window must not end it on the way.
+  QApplication::setQuitOnLastWindowClosed(false);
   // The program's command line is its arguments joined with single spaces.
   const QString command_line = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 

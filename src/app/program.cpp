@@ -3,9 +3,24 @@
 #include <QCoreApplication>
 #include <QSize>
 
+#include "expression/expression_window.h"
 #include "mainwindow/main_window.h"
+#include "mortgage/mortgage_window.h"
 
 namespace korvex {
+namespace {
+
+// An unload: the window goes without asking its close box, and is deleted once the handler
+// that asked for it has returned.
+template <typename Window>
+void Discard(Window*& window) {
+  if (!window) return;
+  window->hide();
+  window->deleteLater();
+  window = nullptr;
+}
+
+}  // namespace
 
 Program::Program(const Services& services)
     : services_(services),
@@ -13,7 +28,11 @@ Program::Program(const Services& services)
           module1_, *services_.clip_player, *services_.clipboard,
           static_cast<standard::WindowFocus&>(*this))) {}
 
-Program::~Program() { delete main_window_; }
+Program::~Program() {
+  delete main_window_;
+  delete expression_window_;
+  delete mortgage_window_;
+}
 
 bool Program::Start(std::string_view command_line) {
   return Main(module1_, command_line, *services_.message_box, *this);
@@ -21,24 +40,56 @@ bool Program::Start(std::string_view command_line) {
 
 std::vector<std::string> Program::LoadedWindows() const {
   std::vector<std::string> names;
-  if (!main_window_) return names;
-  names.push_back(main_window_->isVisible() || main_window_->isMinimized() ? "Ruvadavo"
-                                                                           : "Ruvadavo(hidden)");
-  if (const auto* history = main_window_->History())
-    names.push_back(history->isVisible() ? "History" : "History(hidden)");
+  for (const QWidget* window : LoadedWindowWidgets()) {
+    const bool shown = window->isVisible() || window->isMinimized();
+    names.push_back(window->objectName().toStdString() + (shown ? "" : "(hidden)"));
+  }
   return names;
 }
 
-bool Program::Running() const { return !LoadedWindows().empty(); }
+std::vector<QWidget*> Program::LoadedWindowWidgets() const {
+  std::vector<QWidget*> windows;
+  if (expression_window_) windows.push_back(expression_window_);
+  if (mortgage_window_) windows.push_back(mortgage_window_);
+  if (main_window_) {
+    windows.push_back(main_window_);
+    if (auto* history = main_window_->History()) windows.push_back(history);
+  }
+  return windows;
+}
+
+bool Program::Running() const { return !LoadedWindowWidgets().empty(); }
+
+QSize Program::ScreenTwips() const {
+  return {services_.screen->WidthTwips(), services_.screen->HeightTwips()};
+}
 
 void Program::Open(StartWindow window) {
-  // Only the standard calculator's window is built so far.
-  if (window != StartWindow::Standard || main_window_) return;
-  main_window_ = new mainwindow::MainWindow(
-      *standard_, *services_.tray,
-      [this](standard::ControlId control) { PerformWindowControl(control); },
-      services_.live_timers);
-  main_window_->Load(QSize(services_.screen->WidthTwips(), services_.screen->HeightTwips()));
+  // One calculator window at a time: each opening follows the unload of the one before.
+  if (main_window_ || expression_window_ || mortgage_window_) return;
+  switch (window) {
+    case StartWindow::Standard:
+      main_window_ = new mainwindow::MainWindow(
+          *standard_, *services_.tray,
+          [this](standard::ControlId control) { PerformWindowControl(control); },
+          services_.live_timers);
+      main_window_->Load(ScreenTwips());
+      break;
+    case StartWindow::Expression:
+      expression_window_ = new expression::ExpressionWindow(
+          module1_.StartMode, *services_.message_box, *services_.clipboard,
+          [this](expression::ExpressionExit exit) { LeaveExpressionWindow(exit); });
+      expression_window_->Load(ScreenTwips());
+      break;
+    case StartWindow::Mortgage:
+      mortgage_window_ = new mortgage::MortgageWindow(
+          *services_.message_box, *services_.clock,
+          [this](mortgage::MortgageExit exit) { LeaveMortgageWindow(exit); });
+      mortgage_window_->Load(ScreenTwips());
+      break;
+    case StartWindow::None:
+      break;
+  }
 }
 
 void Program::FocusWindow() {
@@ -46,17 +97,54 @@ void Program::FocusWindow() {
 }
 
 void Program::PerformWindowControl(standard::ControlId control) {
-  // The panel and the other calculators come with their own windows.
-  if (control == standard::ControlId::Img_Exit) CloseMainWindow();
+  switch (control) {
+    case standard::ControlId::Img_Exit:
+      CloseMainWindow();
+      break;
+    case standard::ControlId::Img_Expression:
+      LeaveMainWindow(StartWindow::Expression);
+      break;
+    case standard::ControlId::Img_House:
+      LeaveMainWindow(StartWindow::Mortgage);
+      break;
+    default:
+      break;
+  }
 }
 
-void Program::CloseMainWindow() {
+void Program::UnloadMainWindow() {
   if (!main_window_) return;
   module1_.KeepHistoryWindow = false;
   main_window_->Unload();
-  // The window may be inside one of its own handlers: it goes once they return.
-  main_window_->deleteLater();
-  main_window_ = nullptr;
+  Discard(main_window_);
+}
+
+void Program::CloseMainWindow() {
+  UnloadMainWindow();
+  EndIfNoWindow();
+}
+
+void Program::LeaveMainWindow(StartWindow target) {
+  UnloadMainWindow();
+  Open(target);
+  EndIfNoWindow();
+}
+
+void Program::LeaveExpressionWindow(expression::ExpressionExit exit) {
+  Discard(expression_window_);
+  if (exit == expression::ExpressionExit::Standard) Open(StartWindow::Standard);
+  if (exit == expression::ExpressionExit::Mortgage) Open(StartWindow::Mortgage);
+  EndIfNoWindow();
+}
+
+void Program::LeaveMortgageWindow(mortgage::MortgageExit exit) {
+  Discard(mortgage_window_);
+  if (exit == mortgage::MortgageExit::Standard) Open(StartWindow::Standard);
+  if (exit == mortgage::MortgageExit::Expression) Open(StartWindow::Expression);
+  EndIfNoWindow();
+}
+
+void Program::EndIfNoWindow() {
   if (!Running()) QCoreApplication::quit();
 }
 

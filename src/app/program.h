@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +18,21 @@
 #include "standard/services.h"
 #include "standard/standard_calculator.h"
 
+class QWidget;
+
 namespace korvex {
 
 namespace mainwindow {
 class MainWindow;
 }
+namespace expression {
+class ExpressionWindow;
+enum class ExpressionExit;
+}  // namespace expression
+namespace mortgage {
+class MortgageWindow;
+enum class MortgageExit;
+}  // namespace mortgage
 
 /// The platform services the program talks to; the driver and the tests hand in recording ones.
 struct Services {
@@ -47,6 +58,8 @@ class Program : public WindowOpener, private standard::WindowFocus {
 
   /// The names of the loaded windows in load order, a hidden one as "NAME(hidden)".
   std::vector<std::string> LoadedWindows() const;
+  /// The loaded windows themselves, in load order.
+  std::vector<QWidget*> LoadedWindowWidgets() const;
   /// True while a window is loaded.
   bool Running() const;
 
@@ -64,11 +77,21 @@ class Program : public WindowOpener, private standard::WindowFocus {
   void FocusWindow() override;
   void PerformWindowControl(standard::ControlId control);
   void CloseMainWindow();
+  // The switches between the calculators: the window left is unloaded before the target loads.
+  void LeaveMainWindow(StartWindow target);
+  void LeaveExpressionWindow(expression::ExpressionExit exit);
+  void LeaveMortgageWindow(mortgage::MortgageExit exit);
+  void UnloadMainWindow();
+  // Ends the run once no window is loaded; asked only after a switch has finished.
+  void EndIfNoWindow();
+  QSize ScreenTwips() const;
 
   Services services_;
   Module1 module1_;
   std::unique_ptr<standard::StandardCalculator> standard_;
   mainwindow::MainWindow* main_window_ = nullptr;
+  expression::ExpressionWindow* expression_window_ = nullptr;
+  mortgage::MortgageWindow* mortgage_window_ = nullptr;
 };
 
 }  // namespace korvex
