@@ -12,8 +12,8 @@
 #include "common/utf8_text.h"
 #include "expression/expression_box.h"
 #include "expression/expression_layout.h"
-#include "expression/link_label.h"
 #include "mainwindow/control_builder.h"
+#include "mainwindow/link_label.h"
 #include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
 

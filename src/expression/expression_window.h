@@ -11,10 +11,14 @@
 #include "common/message_box.h"
 #include "expression/evaluate_expression.h"
 
+namespace korvex::mainwindow {
+class LinkLabel;
+}
+
 namespace korvex::expression {
 
 class ExpressionBox;
-class LinkLabel;
+using mainwindow::LinkLabel;
 struct PadKey;
 
 /// Where the expression window hands over when the user leaves it.

@@ -38,6 +38,10 @@ void ApplyColour(QWidget& widget, const mainwindow::Colour& colour) {
   widget.setProperty(mainwindow::kColorProperty, Name(colour));
 }
 
+void SetLinkHot(QWidget& link, bool hot) {
+  ApplyColour(link, hot ? mainwindow::Colour{{}, 255, 0, 0} : mainwindow::Colour{"buttontext"});
+}
+
 void ApplyBackColour(QWidget& widget, const mainwindow::Colour& colour) {
   const QColor resolved = Resolve(widget, colour);
   QPalette palette = widget.palette();

@@ -10,6 +10,9 @@ namespace korvex::mortgage {
 /// records it in the layout's colour property.
 void ApplyColour(QWidget& widget, const mainwindow::Colour& colour);
 
+/// A link's caption red while the mouse is over it, the system's button-text colour otherwise.
+void SetLinkHot(QWidget& link, bool hot);
+
 /// Gives `widget` the background colour `colour` and records it in the layout's back property.
 void ApplyBackColour(QWidget& widget, const mainwindow::Colour& colour);
 

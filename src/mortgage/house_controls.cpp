@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "mainwindow/control_builder.h"
+#include "mainwindow/link_label.h"
 #include "mainwindow/twips.h"
 #include "mortgage/house_colours.h"
-#include "mortgage/link_label.h"
 #include "mortgage/mortgage_layout.h"
 #include "mortgage/tab_strip.h"
 
@@ -18,6 +18,7 @@ namespace korvex::mortgage {
 namespace {
 
 using K = HouseControlKind;
+using mainwindow::LinkLabel;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -49,8 +50,11 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
     }
     case K::Label:
       return MakeLabel(layout, parent);
-    case K::Link:
-      return new LinkLabel(Text(layout.caption), parent);
+    case K::Link: {
+      auto* link = new LinkLabel(Text(layout.caption), parent);
+      SetLinkHot(*link, false);
+      return link;
+    }
     case K::TextBox: {
       auto* box = new QLineEdit(parent);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -10,17 +10,20 @@
 #include <QTabBar>
 
 #include "mainwindow/control_builder.h"
+#include "mainwindow/link_label.h"
 #include "mainwindow/twips.h"
 #include "mortgage/function_key_preview.h"
 #include "mortgage/fund_page.h"
+#include "mortgage/house_colours.h"
 #include "mortgage/house_controls.h"
-#include "mortgage/link_label.h"
 #include "mortgage/mortgage_layout.h"
 #include "mortgage/repayment_page.h"
 #include "resources/pictures/picture_list.h"
 
 namespace korvex::mortgage {
 namespace {
+
+using mainwindow::LinkLabel;
 
 constexpr char kCaption[] = "Korvex 按揭贷款计算器";
 constexpr int kF1 = 112;
@@ -107,7 +110,7 @@ void MortgageWindow::ConnectControls() {
                                                         {"L_BDS", MortgageExit::Expression}};
   for (const auto& [name, exit] : links) {
     auto* link = qobject_cast<LinkLabel*>(control(name));
-    connect(link, &LinkLabel::hovered, link, [link] { link->SetHot(true); });
+    connect(link, &LinkLabel::hovered, link, [link] { SetLinkHot(*link, true); });
     connect(link, &LinkLabel::clicked, this, [this, exit = exit] { Leave(exit); });
   }
 }
@@ -152,7 +155,7 @@ void MortgageWindow::ShowMessage(const std::optional<CheckMessage>& message) {
 
 void MortgageWindow::ResetLinks() {
   for (const char* name : {"L_Normal", "L_BDS"})
-    qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name)))->SetHot(false);
+    SetLinkHot(*qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name))), false);
 }
 
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-namespace korvex::expression {
+namespace korvex::mainwindow {
 
-/// A caption that leads to another calculator: the link pointer over it, a click and a hover
-/// signal.
+/// A caption the user clicks (a link to another calculator or a web page): the link pointer over
+/// it, a click and a hover signal.
 class LinkLabel : public QLabel {
   Q_OBJECT
  public:
@@ -24,4 +24,4 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
 };
 
-}  // namespace korvex::expression
+}  // namespace korvex::mainwindow

@@ -1,10 +1,10 @@
-#include "expression/link_label.h"
+#include "mainwindow/link_label.h"
 
 #include <QMouseEvent>
 
 #include "resources/pictures/picture_list.h"
 
-namespace korvex::expression {
+namespace korvex::mainwindow {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setTextFormat(Qt::PlainText);
@@ -31,4 +31,4 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   emit hovered();
 }
 
-}  // namespace korvex::expression
+}  // namespace korvex::mainwindow
