@@ -15,7 +15,6 @@
 #include "driver/key_names.h"
 #include "driver/script_text.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/history_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_button.h"
 #include "mainwindow/twips.h"
@@ -58,9 +57,8 @@ std::string Text(const QWidget& widget) {
   const QVariant picture = widget.property(mainwindow::kPictureProperty);
   if (picture.isValid()) return picture.toString().toStdString();
   if (auto* box = qobject_cast<const QLineEdit*>(&widget)) return box->text().toStdString();
-  if (auto* history = qobject_cast<const mainwindow::HistoryWindow*>(widget.window());
-      history && qobject_cast<const QPlainTextEdit*>(&widget))
-    return history->HistoryText();
+  const QVariant exact = widget.property(mainwindow::kExactTextProperty);
+  if (exact.isValid()) return exact.toString().toStdString();
   if (auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
     return box->toPlainText().toStdString();
   if (auto* check = qobject_cast<const QCheckBox*>(&widget)) return check->isChecked() ? "1" : "0";

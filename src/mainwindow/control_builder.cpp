@@ -12,6 +12,15 @@
 #include "resources/pictures/picture_list.h"
 
 namespace korvex::mainwindow {
+
+void SetLinesText(QPlainTextEdit& box, const QString& text) {
+  box.setProperty(kExactTextProperty, text);
+  // The CR LF pairs end lines; a last one would show as an empty line under the text.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+  box.setPlainText(shown);
+}
 namespace {
 
 QString Text(std::string_view text) {

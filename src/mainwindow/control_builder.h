@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,13 @@ namespace korvex::mainwindow {
 inline constexpr char kFontProperty[] = "layoutFont";
 inline constexpr char kColorProperty[] = "layoutColor";
 inline constexpr char kBackProperty[] = "layoutBack";
+
+/// The dynamic property of a multi-line box that holds its text exactly, CR LF pairs included,
+/// where the box itself shows only the lines.
+inline constexpr char kExactTextProperty[] = "exactText";
+
+/// Shows `text` in `box` line by line and keeps it exactly in `kExactTextProperty`.
+void SetLinesText(QPlainTextEdit& box, const QString& text);
 
 /// The font text of the layout: family, points, and " bold" where bold.
 QString FontText(std::string_view family, double points, bool bold);

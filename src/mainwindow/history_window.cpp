@@ -26,11 +26,7 @@ HistoryWindow::HistoryWindow(std::function<bool()> keep_open)
 void HistoryWindow::SetHistoryText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  // The box shows lines; the CR LF pairs that end them are the history text's own.
-  QString shown = QString::fromStdString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-  hist_->setPlainText(shown);
+  SetLinesText(*hist_, QString::fromStdString(text));
   // The newest line is last: keep it in view.
   hist_->verticalScrollBar()->setValue(hist_->verticalScrollBar()->maximum());
 }

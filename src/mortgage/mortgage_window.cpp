@@ -117,9 +117,7 @@ void MortgageWindow::ConnectControls() {
 
 void MortgageWindow::ShowTips(TipEvent event) {
   auto* box = qobject_cast<QPlainTextEdit*>(controls_.value(QStringLiteral("T_TXT")));
-  const QString text = QString::fromStdString(TipsText(tips_, event));
-  box->setProperty(kTipsTextProperty, text);
-  box->setPlainText(text);
+  mainwindow::SetLinesText(*box, QString::fromStdString(TipsText(tips_, event)));
 }
 
 void MortgageWindow::ShowTab(int index) {

@@ -74,7 +74,10 @@ class MortgageWindowTest : public QtFixture {
   }
 
   std::string Tips() {
-    return Child<QPlainTextEdit>("T_TXT")->property(kTipsTextProperty).toString().toStdString();
+    return Child<QPlainTextEdit>("T_TXT")
+        ->property(mainwindow::kExactTextProperty)
+        .toString()
+        .toStdString();
   }
   std::string Expected(TipEvent event) { return TipsText(FillTips(), event); }
 
