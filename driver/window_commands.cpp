@@ -41,6 +41,12 @@ std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
 // Lets Qt deliver what the last action posted (activation, focus, deferred deletes); the
 // program's timers are never started in the driver, so no tick slips in here.
+void Activate(QWidget& window) {
+  if (QApplication::activeWindow() == &window || !window.isVisible()) return;
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+}
+
 void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -184,6 +190,9 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
   const auto [name, text] = SplitWord(rest);
   QWidget* widget = Find(name);
   if (!widget) return "error: no control " + std::string(name);
+  // Using a control of another window makes that window the active one first, as a real click
+  // or a move of the focus there would.
+  if (command != "close" && command != "hover") Activate(*widget->window());
   if (command == "close") {
     widget->window()->close();
   } else if (command == "click") {
