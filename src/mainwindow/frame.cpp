@@ -1,6 +1,8 @@
 // The frame's rules: the title buttons' pictures, mini mode, minimizing and the size rule.
 #include <QEvent>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
@@ -57,9 +59,23 @@ void MainWindow::Minimize() {
   }
   if (history_) history_->hide();
   // Without a task-bar button the minimized window shows as a small captioned bar.
-  setWindowFlag(Qt::FramelessWindowHint, false);
+  SetFramed(true);
   setWindowTitle(QString::fromUtf8(kMinimizedCaption));
   showMinimized();
+}
+
+void MainWindow::SetFramed(bool framed) {
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::FramelessWindowHint, !framed);
+  QWindow* native = windowHandle();
+  if (!native) {
+    setWindowFlags(flags);
+    return;
+  }
+  // Changed on the live window: QWidget::setWindowFlags would hide and show it again, and a
+  // window manager that is just restoring the window then leaves it unmapped.
+  overrideWindowFlags(flags);
+  native->setFlags(flags);
 }
 
 void MainWindow::RestoreFromMinimized() {
@@ -74,11 +90,7 @@ void MainWindow::SizeRule() {
   if (standard::IsTrue(calc_.state().PanelOpen)) return;
   if (windowState() & Qt::WindowMinimized) return;
   in_size_rule_ = true;
-  if (!(windowFlags() & Qt::FramelessWindowHint)) {
-    const bool shown = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    if (shown) show();
-  }
+  if (!(windowFlags() & Qt::FramelessWindowHint)) SetFramed(false);
   setWindowTitle(QString());
   SetTwipsSize(kNormalWidth,
                standard::IsTrue(calc_.state().MiniMode) ? kMiniHeight : kNormalHeight);
@@ -93,8 +105,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // The window system is still restoring the window while it reports the change; taking the
+  // frame away in the middle of that leaves the window unmapped, so the rule runs right after.
   if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-    SizeRule();
+    QTimer::singleShot(0, this, [this] { SizeRule(); });
 }
 
 }  // namespace korvex::mainwindow

@@ -63,6 +63,7 @@ class MainWindow : public QWidget {
   void ToggleMiniMode();
   void Minimize();
   void SizeRule();
+  void SetFramed(bool framed);
   void SetTwipsSize(int width, int height);
   template <typename T>
   T* Control(const char* name) const;

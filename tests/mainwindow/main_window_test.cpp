@@ -117,6 +117,32 @@ TEST_F(MainWindowTest, TheIconShowsWhileTheWindowIsLoaded) {
   EXPECT_EQ(tray_.Tip(), "");
 }
 
+// Counts the hides the program itself makes; minimizing hides a window spontaneously.
+class HideCounter : public QObject {
+ public:
+  int hides = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !event->spontaneous()) ++hides;
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, MinimizeAndRestoreChangeTheFrameWithoutHidingTheWindow) {
+  // A window manager that is restoring a window loses it when the frame change hides it.
+  HideCounter counter;
+  window_->installEventFilter(&counter);
+  QTest::mouseClick(Child("Img_Small"), Qt::LeftButton);
+  EXPECT_FALSE(window_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Korvex 桌面计算器"));
+  // The window manager restores it; the size rule follows once the restore is through.
+  window_->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window_->windowTitle(), QString());
+  EXPECT_EQ(window_->size(), TwipsToPixels(QRect(0, 0, 8115, 5540)).size());
+  EXPECT_EQ(counter.hides, 0);
+}
+
 TEST(VirtualKeyCode, MapsTheKeysTheReleaseTableUses) {
   const std::pair<int, int> cases[] = {
       {Qt::Key_A, 65},      {Qt::Key_Z, 90},      {Qt::Key_0, 48},   {Qt::Key_9, 57},

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs korvex under a real window manager (openbox on Xvfb) and checks what only a window manager
+# shows: the main window minimizes to a captioned bar and comes back frameless, mapped and at its
+# size when the window manager restores it, in full size and in mini mode.
+#   check-window-manager.sh [BUILD_DIR]     (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+scripts/install-deps.sh openbox wmctrl xdotool x11-utils
+cmake --build "$dir" --target korvex >/dev/null
+
+# Xvfb picks a free display itself and writes its number to the file.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$number" 2>/dev/null &
+xvfb=$!
+cleanup() { kill "${korvex:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; }
+trap cleanup EXIT
+
+# Waits up to twenty seconds for a shell condition (a busy machine starts programs slowly).
+until_true() {
+  for _ in $(seq 200); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "check-window-manager: gave up waiting for: $1" >&2
+  return 1
+}
+until_true '[ -s "$number" ]'
+export DISPLAY=:$(cat "$number")
+rm -f "$number"
+until_true 'xdpyinfo >/dev/null 2>&1'
+# Now and then the window manager's first connection is refused on a loaded machine: try again.
+for attempt in 1 2 3; do
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  if until_true 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $wm 2>/dev/null' && wmctrl -m >/dev/null 2>&1; then
+    break
+  fi
+  [ "$attempt" = 3 ] && { echo "check-window-manager: openbox does not start" >&2; exit 1; }
+done
+QT_QPA_PLATFORM=xcb "$dir/src/app/korvex" >/dev/null 2>&1 &
+korvex=$!
+until_true '[ -n "$(wmctrl -l | awk "{print \$1}")" ]'
+win=$(wmctrl -l | awk '{print $1; exit}')
+
+state() { xprop -id "$win" WM_STATE | awk '/window state/ {print $3}'; }
+mapped() { xwininfo -id "$win" | awk '/Map State/ {print $3}'; }
+size() { xwininfo -id "$win" | awk '/Width/ {w=$2} /Height/ {h=$2} END {print w "x" h}'; }
+fail() {
+  echo "check-window-manager: $1 (state $(state), $(mapped), $(size))" >&2
+  exit 1
+}
+place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
+# A click at a point of the window, in pixels from its top-left corner.
+click_at() {
+  local at
+  at=$(place)
+  xdotool mousemove $((${at%,*} + $1)) $((${at#*,} + $2)) click 1
+}
+# The title buttons sit at 451 (minimize) and 483 (mini mode), 8 pixels down.
+minimize_and_restore() {
+  want=$1
+  home=$(place)
+  click_at 451 8
+  until_true '[ "$(state)" = Iconic ]' || fail "not minimized"
+  wmctrl -l | grep -q 'Korvex 桌面计算器' || fail "the minimized bar has no caption"
+  wmctrl -i -a "$win"
+  until_true '[ "$(state)" = Normal ] && [ "$(mapped)" = IsViewable ]' || fail "not restored"
+  until_true '[ "$(size)" = "$want" ]' || fail "restored at the wrong size"
+  until_true '[ "$(place)" = "$home" ]' || fail "restored at another place than $home: $(place)"
+}
+
+until_true '[ "$(mapped)" = IsViewable ]' || fail "never shown"
+minimize_and_restore 541x369
+click_at 483 8
+until_true '[ "$(size)" = 541x117 ]' || fail "no mini mode"
+minimize_and_restore 541x117
+echo "check-window-manager: minimize and restore work under openbox"
