@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -50,6 +51,19 @@ void Activate(QWidget& window) {
 void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A button's mnemonic (Alt+O) shows the button pressed for a moment before its click, on a timer
+// of Qt's own; the key is finished once that click has happened.
+void FinishAnimatedClicks() {
+  const auto pressed = [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isDown()) return true;
+    return false;
+  };
+  QDeadlineTimer deadline(1000);
+  while (pressed() && !deadline.hasExpired()) QTest::qWait(10);
 }
 
 void SendMouseMove(QWidget& widget, const QPoint& local) {
@@ -160,6 +174,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     target = QApplication::focusWidget();
     if (!target) target = ActiveWindow();
     if (target) QTest::simulateEvent(target, false, key->key, key->modifiers, key->text, false);
+    FinishAnimatedClicks();
     return std::string(kNoAnswer);
   }
   if (command == "tick") {
