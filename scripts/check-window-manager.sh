@@ -9,35 +9,9 @@ dir=${1:-build}
 scripts/install-deps.sh openbox wmctrl xdotool x11-utils
 cmake --build "$dir" --target korvex >/dev/null
 
-# Xvfb picks a free display itself and writes its number to the file.
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$number" 2>/dev/null &
-xvfb=$!
-cleanup() { kill "${korvex:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; }
-trap cleanup EXIT
-
-# Waits up to twenty seconds for a shell condition (a busy machine starts programs slowly).
-until_true() {
-  for _ in $(seq 200); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "check-window-manager: gave up waiting for: $1" >&2
-  return 1
-}
-until_true '[ -s "$number" ]'
-export DISPLAY=:$(cat "$number")
-rm -f "$number"
-until_true 'xdpyinfo >/dev/null 2>&1'
-# Now and then the window manager's first connection is refused on a loaded machine: try again.
-for attempt in 1 2 3; do
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  if until_true 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $wm 2>/dev/null' && wmctrl -m >/dev/null 2>&1; then
-    break
-  fi
-  [ "$attempt" = 3 ] && { echo "check-window-manager: openbox does not start" >&2; exit 1; }
-done
+. scripts/x-session.sh
+trap stop_x_session EXIT
+start_x_session
 QT_QPA_PLATFORM=xcb "$dir/src/app/korvex" >/dev/null 2>&1 &
 korvex=$!
 until_true '[ -n "$(wmctrl -l | awk "{print \$1}")" ]'

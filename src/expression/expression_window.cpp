@@ -134,6 +134,7 @@ void ExpressionWindow::BuildControls() {
     mainwindow::SetTwipsGeometry(*widget,
                                  QRect(layout.left, layout.top, layout.width, layout.height));
     mainwindow::ApplyFont(*widget, layout.font_family, layout.font_points, layout.bold);
+    if (auto* label = qobject_cast<QLabel*>(widget)) mainwindow::FitCaption(*label);
     SetRole(*widget, TextRole(layout.kind), layout.color);
     if (layout.kind == ControlKind::TextBox) SetRole(*widget, QPalette::Base, layout.back);
     widget->setProperty(mainwindow::kColorProperty, ColourText(layout.color));

@@ -115,6 +115,18 @@ void ApplyFont(QWidget& widget, std::string_view family, double points, bool bol
   widget.setProperty(kFontProperty, FontText(family, points, bold));
 }
 
+void FitCaption(QLabel& label) {
+  if (label.wordWrap() || label.text().isEmpty()) return;
+  QFont font = label.font();
+  const double designed = font.pointSizeF();
+  // A quarter point at a time, down to 85 % of the designed size: still readable, never clipped
+  // by more than a letter's sliver.
+  while (QFontMetrics(font).horizontalAdvance(label.text()) > label.contentsRect().width() &&
+         font.pointSizeF() > designed * 0.85)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  label.setFont(font);
+}
+
 void ApplyTextColour(QWidget& widget, int red, int green, int blue) {
   SetRole(widget, QPalette::Text, Colour{{}, red, green, blue});
   widget.setProperty(kColorProperty, QStringLiteral("%1,%2,%3").arg(red).arg(green).arg(blue));
@@ -136,6 +148,7 @@ QWidget* BuildControl(const ControlLayout& layout, QWidget* parent) {
     else
       picture->ShowPicture(layout.picture);
   }
+  if (auto* label = qobject_cast<QLabel*>(widget)) FitCaption(*label);
   widget->setVisible(layout.visible);
   return widget;
 }

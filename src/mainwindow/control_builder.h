@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,10 @@ QString FontText(std::string_view family, double points, bool bold);
 
 /// Gives `widget` the font and remembers its text.
 void ApplyFont(QWidget& widget, std::string_view family, double points, bool bold);
+
+/// Narrows a one-line label's font until its caption fits its width: the desktop's fonts may run
+/// wider than those the layout was measured with.
+void FitCaption(QLabel& label);
 
 /// Sets the text colour of `widget` to red, green and blue and remembers it.
 void ApplyTextColour(QWidget& widget, int red, int green, int blue);

@@ -1,0 +1,42 @@
+# Sourced by the scripts that run korvex on a virtual X screen: an Xvfb of 1280 × 720 pixels on a
+# display it picks itself, with openbox as the window manager.
+#   start_x_session [FBDIR]    sets DISPLAY; with FBDIR, Xvfb keeps its screen in FBDIR/Xvfb_screen0
+#   stop_x_session             ends both, and korvex if $korvex holds its process number
+
+# Waits up to twenty seconds for a shell condition (a busy machine starts programs slowly).
+until_true() {
+  for _ in $(seq 200); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "$(basename "$0"): gave up waiting for: $1" >&2
+  return 1
+}
+
+start_x_session() {
+  local number fbdir=()
+  number=$(mktemp)
+  [ -n "${1:-}" ] && fbdir=(-fbdir "$1")
+  Xvfb -displayfd 3 -screen 0 1280x720x24 "${fbdir[@]}" -nolisten tcp 3>"$number" 2>/dev/null &
+  xvfb=$!
+  until_true '[ -s "$number" ]'
+  export DISPLAY=:$(cat "$number")
+  rm -f "$number"
+  until_true 'xdpyinfo >/dev/null 2>&1'
+  # Now and then the window manager's first connection is refused on a loaded machine.
+  for attempt in 1 2 3; do
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    if until_true 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $wm 2>/dev/null' &&
+      wmctrl -m >/dev/null 2>&1; then
+      return 0
+    fi
+  done
+  echo "$(basename "$0"): openbox does not start" >&2
+  return 1
+}
+
+stop_x_session() {
+  kill "${korvex:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
