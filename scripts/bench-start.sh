@@ -46,7 +46,7 @@ for entry in "${programs[@]}"; do
   : >"$samples"
   "$dir/bench/korvex-window-watch" --settle 0.5 --idle 0.5 -- $command >/dev/null 2>&1 || true
   for _ in $(seq "$runs"); do
-    "$dir/bench/korvex-window-watch" -- $command 2>/dev/null >>"$samples"
+    "$dir/bench/korvex-window-watch" -- $command 2>/dev/null >>"$samples" || true
   done
   map_ms[$name]=$(field map_ms <"$samples" | median)
   rss_kb[$name]=$(field rss_kb <"$samples" | median)
@@ -58,6 +58,10 @@ printf '| %-13s | %9s | %6s | %8s | %6s | %12s |\n' program "window ms" ratio "R
 printf '|%s|%s|%s|%s|%s|%s|\n' --------------- ----------: -------: ---------: -------: -------------:
 for entry in "${programs[@]}"; do
   IFS='|' read -r name _ <<<"$entry"
+  if [ -z "${map_ms[$name]}" ] || [ -z "${map_ms[korvex]}" ]; then
+    printf '| %-13s | %s |\n' "$name" "no window was mapped: not measured"
+    continue
+  fi
   awk -v n="$name" -v m="${map_ms[$name]}" -v km="${map_ms[korvex]}" -v r="${rss_kb[$name]}" \
     -v kr="${rss_kb[korvex]}" -v c="${cpu_ms[$name]}" 'BEGIN {
       printf "| %-13s | %9.0f | %5.2fx | %8.1f | %5.2fx | %12.1f |\n", n, m, m / km, r / 1024, r / kr, c }'
