@@ -3,8 +3,9 @@
 # program and the desktop calculators a Debian user would pick instead, all in the same run:
 #   bench-start.sh [RUNS]     (default 5 runs of each program, after one unmeasured warm-up)
 # For each program it prints the medians of: the time from exec to the first window mapped, the
-# resident memory 2 s after that, and the CPU time of all its threads over the next 5 idle
-# seconds; and each figure as a ratio to korvex's (above 1: korvex needs less).
+# CPU time it had used by then (the start's cost without the waiting for a processor that a busy
+# machine adds), the resident memory 2 s after the map, and the CPU time of all its threads over
+# the next 5 idle seconds; and each figure as a ratio to korvex's (above 1: korvex needs less).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -39,7 +40,7 @@ programs=(
 median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-declare -A map_ms rss_kb cpu_ms
+declare -A map_ms map_cpu rss_kb cpu_ms
 for entry in "${programs[@]}"; do
   IFS='|' read -r name command <<<"$entry"
   samples=$work/samples
@@ -49,20 +50,25 @@ for entry in "${programs[@]}"; do
     "$dir/bench/korvex-window-watch" -- $command 2>/dev/null >>"$samples" || true
   done
   map_ms[$name]=$(field map_ms <"$samples" | median)
+  map_cpu[$name]=$(field map_cpu_ms <"$samples" | median)
   rss_kb[$name]=$(field rss_kb <"$samples" | median)
   cpu_ms[$name]=$(field idle_cpu_ms <"$samples" | median)
 done
 
 echo "Medians of $runs runs on Xvfb; ratio = the program's figure / korvex's"
-printf '| %-13s | %9s | %6s | %8s | %6s | %12s |\n' program "window ms" ratio "RSS MB" ratio "idle CPU ms"
-printf '|%s|%s|%s|%s|%s|%s|\n' --------------- ----------: -------: ---------: -------: -------------:
+printf '| %-13s | %9s | %6s | %10s | %6s | %8s | %6s | %11s |\n' program "window ms" ratio \
+  "CPU to win" ratio "RSS MB" ratio "idle CPU ms"
+printf '|%s|%s|%s|%s|%s|%s|%s|%s|\n' --------------- ----------: -------: ------------: -------: \
+  ---------: -------: ------------:
 for entry in "${programs[@]}"; do
   IFS='|' read -r name _ <<<"$entry"
   if [ -z "${map_ms[$name]}" ] || [ -z "${map_ms[korvex]}" ]; then
     printf '| %-13s | %s |\n' "$name" "no window was mapped: not measured"
     continue
   fi
-  awk -v n="$name" -v m="${map_ms[$name]}" -v km="${map_ms[korvex]}" -v r="${rss_kb[$name]}" \
+  awk -v n="$name" -v m="${map_ms[$name]}" -v km="${map_ms[korvex]}" \
+    -v u="${map_cpu[$name]}" -v ku="${map_cpu[korvex]}" -v r="${rss_kb[$name]}" \
     -v kr="${rss_kb[korvex]}" -v c="${cpu_ms[$name]}" 'BEGIN {
-      printf "| %-13s | %9.0f | %5.2fx | %8.1f | %5.2fx | %12.1f |\n", n, m, m / km, r / 1024, r / kr, c }'
+      printf "| %-13s | %9.0f | %5.2fx | %10.0f | %5.2fx | %8.1f | %5.2fx | %11.1f |\n",
+        n, m, m / km, u, u / ku, r / 1024, r / kr, c }'
 done

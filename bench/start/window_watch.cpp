@@ -2,8 +2,11 @@
 // exec to its first window being mapped, its resident memory once it has settled, and the CPU
 // time all its threads use while nobody touches it. Prints one line:
 //
-//   map_ms=123.4 rss_kb=45678 idle_cpu_ms=0.0
+//   map_ms=123.4 map_cpu_ms=98.7 rss_kb=45678 idle_cpu_ms=0.0
 //
+// map_cpu_ms is the CPU time the program had used when its window was mapped: on a machine
+// shared with other work it says what the start costs where the wall-clock time also counts the
+// waiting for a processor.
 // Usage: korvex-window-watch [--settle SECONDS] [--idle SECONDS] [--timeout SECONDS] -- PROGRAM
 // [ARGS...]. Plain Xlib, so the watcher itself adds nothing of a toolkit to the figures.
 
@@ -145,6 +148,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const double map_ms = std::chrono::duration<double, std::milli>(*mapped - started).count();
+  const long long map_cpu_ns = CpuNs(pid);
 
   std::this_thread::sleep_for(std::chrono::duration<double>(options->settle_seconds));
   const long rss_kb = ResidentKb(pid);
@@ -158,7 +162,8 @@ int main(int argc, char* argv[]) {
     std::cerr << "korvex-window-watch: " << options->command[0] << " ended while idle\n";
     return 1;
   }
-  std::printf("map_ms=%.1f rss_kb=%ld idle_cpu_ms=%.1f\n", map_ms, rss_kb,
+  std::printf("map_ms=%.1f map_cpu_ms=%.1f rss_kb=%ld idle_cpu_ms=%.1f\n", map_ms,
+              static_cast<double>(map_cpu_ns) / 1e6, rss_kb,
               static_cast<double>(cpu_after - cpu_before) / 1e6);
   return 0;
 }
