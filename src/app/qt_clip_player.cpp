@@ -47,12 +47,23 @@ QAudioFormat ClipFormat() {
 
 }  // namespace
 
-QtClipPlayer::QtClipPlayer() {
+QtClipPlayer::QtClipPlayer() = default;
+
+void QtClipPlayer::OpenOutput() {
+  // The voice is off unless the user switches it on: a run that never speaks never loads the
+  // audio backend nor connects to the sound server, which would cost the start its time.
+  if (looked_for_output_) return;
+  looked_for_output_ = true;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
   const QAudioFormat format = ClipFormat();
   if (!device.isFormatSupported(format)) return;
   sink_ = std::make_unique<QAudioSink>(device, format);
+}
+
+bool QtClipPlayer::IsAudioAvailable() {
+  OpenOutput();
+  return sink_ != nullptr;
 }
 
 QtClipPlayer::~QtClipPlayer() {
@@ -80,6 +91,7 @@ const QByteArray* QtClipPlayer::ClipSamples(const std::string& name) {
 }
 
 void QtClipPlayer::Play(const std::string& name) {
+  OpenOutput();
   if (!sink_) {
     if (!warned_) {
       warned_ = true;

@@ -15,7 +15,7 @@ namespace korvex {
 /// Plays the voice clips compiled into the program on the default audio output.
 class QtClipPlayer : public ClipPlayer {
  public:
-  /// Looks for the default audio output once; without one every clip stays silent.
+  /// Touches no audio device yet: the output is looked for once, at the first clip played.
   QtClipPlayer();
   ~QtClipPlayer() override;
   QtClipPlayer(const QtClipPlayer&) = delete;
@@ -23,18 +23,21 @@ class QtClipPlayer : public ClipPlayer {
 
   void Play(const std::string& name) override;
 
-  /// True when an audio output was found, so that clips can be heard.
-  bool IsAudioAvailable() const { return sink_ != nullptr; }
+  /// Looks for the audio output if that has not happened yet; true when clips can be heard.
+  bool IsAudioAvailable();
 
   /// The samples of the clip `name` (any case); nullptr when there is no such playable clip.
   const QByteArray* ClipSamples(const std::string& name);
 
  private:
+  void OpenOutput();
+
   // Samples by lower-case name, loaded on first use and kept for the player's life, so the bytes
   // of a clip outlive every playing of it.
   std::unordered_map<std::string, QByteArray> samples_;
   QBuffer buffer_;
   std::unique_ptr<QAudioSink> sink_;
+  bool looked_for_output_ = false;
   bool warned_ = false;
 };
 

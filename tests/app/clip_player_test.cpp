@@ -258,6 +258,28 @@ TEST(ClipPlayer, UnknownOrUnsafeNamesFindNothing) {
   EXPECT_EQ(player.ClipSamples(std::string(4096, 'a')), nullptr);
 }
 
+// Looking for the output is what makes Qt connect to the sound server and report its absence; a
+// run that never plays a clip (the voice is off by default) must not pay for that at its start.
+TEST(ClipPlayer, LooksForTheAudioOutputOnlyWhenAClipIsWanted) {
+  StartAppWithoutSound();
+  static int messages = 0;
+  messages = 0;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString&) { ++messages; });
+  {
+    QtClipPlayer idle;
+    EXPECT_NE(idle.ClipSamples("wav_1"), nullptr);
+  }
+  const int at_start = messages;
+  QtClipPlayer speaking;
+  speaking.Play("wav_1");
+  const int after_play = messages;
+  qInstallMessageHandler(previous);
+
+  EXPECT_EQ(at_start, 0);
+  EXPECT_GT(after_play, 0);
+}
+
 TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentQuickAndWarnsOnce) {
   StartAppWithoutSound();
   // Qt reports the missing sound server itself when the player looks for an output; what counts

@@ -1,9 +1,14 @@
 #include "picture_list.h"
 
+#include <QCoreApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QVariant>
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace korvex {
 namespace {
@@ -24,22 +29,74 @@ QString ResourcePath(const char* file) {
   return QStringLiteral(":/pictures/") + QLatin1String(file);
 }
 
+// Paints the whole picture of `renderer` into a transparent image of `pixels`.
+QImage Paint(QSvgRenderer& renderer, QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  return image;
+}
+
 // Renders into device pixels and tags the result with the ratio, so a widget of `size` logical
 // pixels shows it sharp on a high-density screen instead of scaling a small bitmap up.
 QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
   QSvgRenderer renderer(path);
   if (!renderer.isValid() || size.isEmpty() || device_pixel_ratio <= 0) return {};
-  QImage image(size * device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-  }
-  QPixmap pixmap = QPixmap::fromImage(image);
+  QPixmap pixmap = QPixmap::fromImage(Paint(renderer, size * device_pixel_ratio));
   pixmap.setDevicePixelRatio(device_pixel_ratio);
   return pixmap;
 }
+
+// The sizes desktops and notification areas ask a program icon for.
+constexpr std::array kIconSides = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kLargestIconSide = 1024;
+
+// The program icon drawn at a size only when that size is first asked for, from one reading of
+// the SVG, and kept. Drawing every size up front for the application, each window and the tray
+// cost the start about a tenth of its time. Our own pixmaps rather than the SVG icon engine, so
+// the icon does not depend on an image plugin being installed.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  ProgramIconEngine() : renderer_(ProgramIconPath()) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    renderer_.render(painter, rect);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    // Drawn for the size asked for, so that a wish between two usual sizes is as sharp.
+    const int side = Side(size);
+    if (side <= 0 || side > kLargestIconSide) return {};
+    auto kept = pixmaps_.find(side);
+    if (kept == pixmaps_.end()) {
+      if (!renderer_.isValid()) return {};
+      kept = pixmaps_.emplace(side, QPixmap::fromImage(Paint(renderer_, QSize(side, side)))).first;
+    }
+    return kept->second;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return QSize(Side(size), Side(size));
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : kIconSides) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+  QString key() const override { return QStringLiteral("korvex-program-icon"); }
+
+ private:
+  // The icon is square: the largest square that fits the wish.
+  static int Side(const QSize& size) { return std::max(0, std::min(size.width(), size.height())); }
+
+  QSvgRenderer renderer_;
+  std::map<int, QPixmap> pixmaps_;
+};
 
 }  // namespace
 
@@ -69,12 +126,16 @@ QPixmap LogoPixmap(QSize size, qreal device_pixel_ratio) {
 }
 
 QIcon ProgramIcon() {
-  // Ready renderings rather than the SVG icon engine, so the icon does not depend on an image
-  // plugin being installed; QIcon picks the nearest size for a tray, a title bar or a task list.
-  QIcon icon;
-  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(Render(ProgramIconPath(), QSize(side, side), 1.0));
-  }
+  // One icon for the application, its windows and the tray, so that each size is drawn once a
+  // run: Qt hands X11 every size of the application's icon and again of each window's. It is
+  // kept by the application object and goes with it.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return QIcon(new ProgramIconEngine);
+  constexpr char kKept[] = "korvex_program_icon";
+  const QVariant kept = app->property(kKept);
+  if (kept.canConvert<QIcon>()) return kept.value<QIcon>();
+  const QIcon icon(new ProgramIconEngine);
+  app->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
 }
 
