@@ -38,6 +38,17 @@ class NoFocus : public standard::WindowFocus {
   void FocusWindow() override {}
 };
 
+class NoLinks : public DesktopLinks {
+ public:
+  void Open(const std::string&) override {}
+};
+
+class FixedScreen : public Screen {
+ public:
+  int WidthTwips() const override { return 19200; }
+  int HeightTwips() const override { return 10800; }
+};
+
 class TipOnly : public TrayIcon {
  public:
   void Add(const std::string& tip, std::function<void()>) override { tip_ = tip; }
@@ -60,7 +71,7 @@ class QtFixture : public ::testing::Test {
 class MainWindowTest : public QtFixture {
  protected:
   MainWindowTest() {
-    window_ = std::make_unique<MainWindow>(calc_, tray_, nullptr, false);
+    window_ = std::make_unique<MainWindow>(calc_, tray_, links_, screen_, nullptr, false);
     window_->Load(QSize(19200, 10800));
   }
 
@@ -74,6 +85,8 @@ class MainWindowTest : public QtFixture {
   MemoryClipboard clipboard_;
   NoFocus focus_;
   TipOnly tray_;
+  NoLinks links_;
+  FixedScreen screen_;
   standard::StandardCalculator calc_{module_, clips_, clipboard_, focus_};
   std::unique_ptr<MainWindow> window_;
 };

@@ -68,6 +68,10 @@ QPixmap LogoPixmap(QSize size, qreal device_pixel_ratio) {
   return Render(LogoPath(), size, device_pixel_ratio);
 }
 
+QPixmap PaymentPixmap(QSize size, qreal device_pixel_ratio) {
+  return Render(ResourcePath("payment.svg"), size, device_pixel_ratio);
+}
+
 QIcon ProgramIcon() {
   // Ready renderings rather than the SVG icon engine, so the icon does not depend on an image
   // plugin being installed; QIcon picks the nearest size for a tray, a title bar or a task list.
