@@ -94,8 +94,11 @@ std::span<const PanelControl> SponsorWindowLayout() {
   static const std::array layout{
       Line("L_Intro1", 240,
            "       Korvex系列产品自面世以来受到广大用户的关心与支持，Korvex更是不懈努力，"),
+      // The one line that DejaVu Sans, standing in for Tahoma, makes a pixel wider than 8055
+      // twips: it runs on towards the window's right edge rather than lose its last character.
       Line("L_Intro2", 540,
-           "不断调整更新产品，以满足更多用户的需求。Korvex正在筹备资金，以提高产品供应能"),
+           "不断调整更新产品，以满足更多用户的需求。Korvex正在筹备资金，以提高产品供应能",
+           kWindowText, kTahoma, 10.5, 8415),
       Line("L_Intro3", 840, "力， 不断提升产品性能，努力为广大用户提供更优更精的产品。"),
       Line("L_Intro4", 1140,
            "       您是否也想参与到Korvex中来，一同为广大用户贡献出您的一丝力量呢？现在您"),

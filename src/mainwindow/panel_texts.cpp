@@ -10,7 +10,9 @@ std::string ThreePartVersion() {
          std::to_string(kVersionRevision);
 }
 
-constexpr std::string_view kFeedbackAddress = "feedback@korvex.example";
+// Short enough for the panel's e-mail line; the .test domain is reserved, so no mail reaches
+// anybody real.
+constexpr std::string_view kFeedbackAddress = "kf@korvex.test";
 
 // Every line, the last one too, ends in CR LF, as the boxes keep them.
 constexpr std::string_view kHelpText =

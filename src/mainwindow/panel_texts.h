@@ -19,8 +19,8 @@ inline constexpr std::string_view kPaymentSiteAddress = "https://pay.example/";
 
 /// The captions of the panel's lines about the maker.
 inline constexpr std::string_view kAuthorLine = "作者：Korvex 开发组";
-inline constexpr std::string_view kEmailCaption = "电邮：feedback@korvex.example";
-inline constexpr std::string_view kWeiboCaption = "微博：weibo.example/korvex";
+inline constexpr std::string_view kEmailCaption = "电邮：kf@korvex.test";
+inline constexpr std::string_view kWeiboCaption = "微博：@Korvex开发组";
 
 /// The help text of `T_SM`, the shortcut list of `T_KJJ` and the rights notice of `T_BQ`, broken
 /// by hand to the boxes' width, every line ending in CR LF.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "mainwindow/control_builder.h"
+#include "mainwindow/layout_table.h"
 #include "mainwindow/panel_controls.h"
 #include "mainwindow/panel_layout.h"
 #include "mainwindow/panel_texts.h"
@@ -39,13 +40,16 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
 }
 
 void SponsorWindow::Load(const QSize& screen_twips) {
-  // Every control fits the client area, the caption bar and border come on top of it.
-  const QRect twips((screen_twips.width() - kSponsorWidth) / 2,
-                    (screen_twips.height() - kSponsorHeight) / 2, kSponsorWidth, kSponsorHeight);
-  const QRect pixels = TwipsToPixels(twips);
-  setFixedSize(pixels.size());
+  // The controls fill the client area to its edges, so that is what holds the window's size;
+  // the caption bar and the border come around it, and the whole is centred.
+  setFixedSize(TwipsToPixels(QRect(0, 0, kSponsorWidth, kSponsorHeight)).size());
+  create();
+  const QSize frame = (frameGeometry().size() - size()) * kTwipsPerPixel;
+  const QSize outer(kSponsorWidth + frame.width(), kSponsorHeight + frame.height());
+  const QRect twips((screen_twips.width() - outer.width()) / 2,
+                    (screen_twips.height() - outer.height()) / 2, outer.width(), outer.height());
   setProperty(kTwipsProperty, twips);
-  move(pixels.topLeft());
+  move(TwipsToPixels(twips).topLeft());
   show();
   activateWindow();
 }
