@@ -84,6 +84,16 @@ std::string ColourOf(const QWidget& widget, const char* property, QPalette::Colo
       .toStdString();
 }
 
+// A user can only point at what is on the screen: a shown control within its window's area (the
+// closed information panel and the keys under the strip of mini mode lie outside it).
+bool OnScreen(const QWidget& widget) {
+  if (widget.isWindow()) return true;
+  const QWidget& window = *widget.window();
+  if (!widget.isVisibleTo(&window)) return false;
+  const QRect place(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  return window.rect().intersects(place);
+}
+
 std::string WindowState(const QWidget& window) {
   if (window.isMinimized()) return "minimized";
   return window.isVisible() ? "normal" : "hidden";
@@ -191,15 +201,15 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
   if (!widget) return "error: no control " + std::string(name);
   if (command == "close") {
     widget->window()->close();
-  } else if (command == "click") {
-    // A user can only click what is on the screen.
-    if (!widget->isWindow() && !widget->isVisibleTo(widget->window()))
-      return "error: " + std::string(name) + " is hidden";
-    // A window's own background: a point no child covers.
+  } else if (command == "click" || command == "hover") {
+    if (!OnScreen(*widget)) return "error: " + std::string(name) + " is hidden";
     const QPoint at = widget->isWindow() ? QPoint(1, 1) : widget->rect().center();
+    if (command == "hover") {
+      SendMouseMove(*widget, at);
+      return std::string(kNoAnswer);
+    }
+    // A window's own background: a point no child covers.
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-  } else if (command == "hover") {
-    SendMouseMove(*widget, widget->isWindow() ? QPoint(1, 1) : widget->rect().center());
   } else if (command == "focus") {
     widget->setFocus(Qt::OtherFocusReason);
   } else if (command == "set") {
