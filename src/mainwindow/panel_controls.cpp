@@ -113,11 +113,8 @@ void SetCaptionColour(QWidget& widget, const Colour& colour) {
 
 QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {
   QWidget* widget = MakeWidget(layout, parent);
-  widget->setObjectName(Text(layout.name));
-  SetTwipsGeometry(*widget, QRect(layout.left, layout.top, layout.width, layout.height));
-  if (!layout.tooltip.empty()) widget->setToolTip(Text(layout.tooltip));
-  if (!layout.font_family.empty())
-    ApplyFont(*widget, layout.font_family, layout.font_points, layout.bold);
+  PlaceControl(*widget, layout.name, QRect(layout.left, layout.top, layout.width, layout.height),
+               layout.tooltip, layout.font_family, layout.font_points, layout.bold);
   if (layout.kind != PanelKind::Fill && layout.kind != PanelKind::Outline &&
       layout.kind != PanelKind::Picture)
     SetCaptionColour(*widget, layout.color);

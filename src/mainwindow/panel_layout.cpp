@@ -9,9 +9,7 @@ namespace {
 
 using K = PanelKind;
 using A = TextAlign;
-constexpr Colour kWindowText{"windowtext"};
-constexpr Colour kBlack{{}, 0, 0, 0};
-constexpr Colour kWhite{{}, 255, 255, 255};
+constexpr Colour kWindowText = kWindowTextColour;
 constexpr Colour kDarkBlue{{}, 0, 0, 192};
 constexpr Colour kOrange{{}, 255, 128, 0};
 constexpr Colour kRed{{}, 255, 0, 0};
@@ -42,10 +40,34 @@ constexpr PanelControl Line(std::string_view name, int top, std::string_view cap
 
 std::span<const PanelControl> InfoPanelLayout() {
   static const std::array layout{
-      PanelControl{
-          "Shape1", K::Fill, 8220, 0, 3735, 5535, {}, {}, {}, 0, false, kWhite, A::Left, true},
-      PanelControl{
-          "Shape4", K::Outline, 8220, 0, 3735, 5535, {}, {}, {}, 0, false, kBlack, A::Left, true},
+      PanelControl{"Shape1",
+                   K::Fill,
+                   8220,
+                   0,
+                   3735,
+                   5535,
+                   {},
+                   {},
+                   {},
+                   0,
+                   false,
+                   kWhiteColour,
+                   A::Left,
+                   true},
+      PanelControl{"Shape4",
+                   K::Outline,
+                   8220,
+                   0,
+                   3735,
+                   5535,
+                   {},
+                   {},
+                   {},
+                   0,
+                   false,
+                   kBlackColour,
+                   A::Left,
+                   true},
       PanelControl{"L_Title",
                    K::Label,
                    9360,
@@ -65,7 +87,8 @@ std::span<const PanelControl> InfoPanelLayout() {
               "点击将用SMTP方式给作者发送电子邮件"),
       Caption("L_Weibo", K::Link, 9660, 960, 2115, kWeiboCaption, kDarkBlue, A::Left,
               "点击将在默认浏览器中打开作者的微博主页"),
-      Caption("L_Ver", K::Label, 9660, 1320, 2115, "这里是版本号，运行后显示", kBlack, A::Right),
+      Caption("L_Ver", K::Label, 9660, 1320, 2115, "这里是版本号，运行后显示", kBlackColour,
+              A::Right),
       Caption("L_SM", K::Link, 8400, 1680, 855, "帮助说明", kWindowText, A::Centre),
       Caption("L_KJJ", K::Link, 9360, 1680, 975, "快捷键列表", kDarkBlue, A::Centre),
       Caption("L_BQ", K::Link, 10320, 1680, 975, "版权声明", kDarkBlue, A::Centre),
