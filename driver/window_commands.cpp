@@ -16,6 +16,7 @@
 #include "driver/key_names.h"
 #include "driver/script_text.h"
 #include "mainwindow/control_builder.h"
+#include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_button.h"
 #include "mainwindow/twips.h"
@@ -103,6 +104,16 @@ std::string ColourOf(const QWidget& widget, const char* property, QPalette::Colo
       .toStdString();
 }
 
+// A user can only point at what is on the screen: a shown control within its window's area (the
+// closed information panel and the keys under the strip of mini mode lie outside it).
+bool OnScreen(const QWidget& widget) {
+  if (widget.isWindow()) return true;
+  const QWidget& window = *widget.window();
+  if (!widget.isVisibleTo(&window)) return false;
+  const QRect place(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  return window.rect().intersects(place);
+}
+
 std::string WindowState(const QWidget& window) {
   if (window.isMinimized()) return "minimized";
   return window.isVisible() ? "normal" : "hidden";
@@ -111,9 +122,9 @@ std::string WindowState(const QWidget& window) {
 }  // namespace
 
 std::optional<std::string> WindowCommands::Run(std::string_view command, std::string_view rest) {
-  static constexpr std::string_view kActions[] = {"click",   "key",   "hold",  "set",
-                                                  "select",  "focus", "hover", "resize",
-                                                  "restore", "close", "tick",  "clipboard"};
+  static constexpr std::string_view kActions[] = {
+      "click",  "key",     "hold",  "set",  "select",    "focus", "hover",
+      "resize", "restore", "close", "tick", "clipboard", "drag"};
   static constexpr std::string_view kQueries[] = {"get", "focused", "getclip", "tray"};
   bool action = false;
   for (std::string_view c : kActions) action = action || command == c;
@@ -151,6 +162,9 @@ QWidget* WindowCommands::Find(std::string_view name) const {
     if (window->objectName() == wanted) return window;
     if (auto* child = window->findChild<QWidget*>(wanted)) return child;
   }
+  // The information panel is built when it is first needed; asking for one of its controls is
+  // such a need.
+  if (auto* main = program_.main_window()) return main->PanelControl(wanted);
   return nullptr;
 }
 
@@ -198,6 +212,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     return std::string(kNoAnswer);
   }
   if (command == "resize") return Resize(rest);
+  if (command == "drag") return Drag(rest);
   if (command == "restore") {
     if (auto* main = program_.main_window()) main->RestoreFromMinimized();
     return std::string(kNoAnswer);
@@ -210,15 +225,15 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
   if (command != "close" && command != "hover") Activate(*widget->window());
   if (command == "close") {
     widget->window()->close();
-  } else if (command == "click") {
-    // A user can only click what is on the screen.
-    if (!widget->isWindow() && !widget->isVisibleTo(widget->window()))
-      return "error: " + std::string(name) + " is hidden";
-    // A window's own background: a point no child covers.
+  } else if (command == "click" || command == "hover") {
+    if (!OnScreen(*widget)) return "error: " + std::string(name) + " is hidden";
     const QPoint at = widget->isWindow() ? QPoint(1, 1) : widget->rect().center();
+    if (command == "hover") {
+      SendMouseMove(*widget, at);
+      return std::string(kNoAnswer);
+    }
+    // A window's own background: a point no child covers.
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-  } else if (command == "hover") {
-    SendMouseMove(*widget, widget->isWindow() ? QPoint(1, 1) : widget->rect().center());
   } else if (command == "focus") {
     widget->setFocus(Qt::OtherFocusReason);
   } else if (command == "set") {
@@ -269,6 +284,32 @@ std::string WindowCommands::Resize(std::string_view size) {
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
   const QSize outer = mainwindow::TwipsToPixels(QRect(0, 0, width, height)).size();
   window->resize((outer - frame).expandedTo(QSize(1, 1)));
+  return std::string(kNoAnswer);
+}
+
+std::string WindowCommands::Drag(std::string_view place) {
+  const auto figures = TwoNumbers(place);
+  if (!figures) return "error: drag takes a left and a top in twips";
+  auto* main = program_.main_window();
+  if (!main || !main->isVisible()) return "error: the main window is not shown";
+  // The button goes down on the background, where no control lies, and the mouse travels the
+  // distance in twips; half-way and at the end it reports where it is, then the button is
+  // released there. Qt rounds an event's screen position to whole pixels but keeps the fraction
+  // of its position within the window, which therefore carries the exact figure.
+  const QPointF press = main->mapToGlobal(QPointF(1, 1));
+  const QRect start = mainwindow::TwipsGeometry(*main);
+  const QPointF distance(double(figures->first - start.x()) / mainwindow::kTwipsPerPixel,
+                         double(figures->second - start.y()) / mainwindow::kTwipsPerPixel);
+  const auto send = [main](QEvent::Type type, const QPointF& screen, Qt::MouseButton button,
+                           Qt::MouseButtons held) {
+    const QPointF local = screen - QPointF(main->mapToGlobal(QPoint(0, 0)));
+    QMouseEvent event(type, local, screen, button, held, Qt::NoModifier);
+    QApplication::sendEvent(main, &event);
+  };
+  send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, press + distance / 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, press + distance, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, press + distance, Qt::LeftButton, Qt::NoButton);
   return std::string(kNoAnswer);
 }
 

@@ -25,6 +25,7 @@ class WindowCommands {
   std::string Act(std::string_view command, std::string_view rest);
   std::string Set(QWidget& widget, std::string_view name, const QString& text);
   std::string Resize(std::string_view size);
+  std::string Drag(std::string_view place);
   std::string Select(QWidget& widget, std::string_view name, std::string_view range);
   std::string Get(std::string_view what) const;
   QWidget* Find(std::string_view name) const;

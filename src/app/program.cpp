@@ -5,6 +5,7 @@
 
 #include "expression/expression_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/sponsor_window.h"
 #include "mortgage/mortgage_window.h"
 
 namespace korvex {
@@ -54,6 +55,8 @@ std::vector<QWidget*> Program::LoadedWindowWidgets() const {
   if (main_window_) {
     windows.push_back(main_window_);
     if (auto* history = main_window_->History()) windows.push_back(history);
+    // Shown only while the main window is hidden, so it is always loaded after the history.
+    if (auto* sponsor = main_window_->Sponsor()) windows.push_back(sponsor);
   }
   return windows;
 }
@@ -70,7 +73,7 @@ void Program::Open(StartWindow window) {
   switch (window) {
     case StartWindow::Standard:
       main_window_ = new mainwindow::MainWindow(
-          *standard_, *services_.tray,
+          *standard_, *services_.tray, *services_.desktop_links, *services_.screen,
           [this](standard::ControlId control) { PerformWindowControl(control); },
           services_.live_timers);
       main_window_->Load(ScreenTwips());

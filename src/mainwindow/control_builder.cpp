@@ -132,13 +132,19 @@ void ApplyTextColour(QWidget& widget, int red, int green, int blue) {
   widget.setProperty(kColorProperty, QStringLiteral("%1,%2,%3").arg(red).arg(green).arg(blue));
 }
 
+void PlaceControl(QWidget& widget, std::string_view name, const QRect& twips,
+                  std::string_view tooltip, std::string_view font_family, double font_points,
+                  bool bold) {
+  widget.setObjectName(Text(name));
+  SetTwipsGeometry(widget, twips);
+  if (!tooltip.empty()) widget.setToolTip(Text(tooltip));
+  if (!font_family.empty()) ApplyFont(widget, font_family, font_points, bold);
+}
+
 QWidget* BuildControl(const ControlLayout& layout, QWidget* parent) {
   QWidget* widget = MakeWidget(layout, parent);
-  widget->setObjectName(Text(layout.name));
-  SetTwipsGeometry(*widget, QRect(layout.left, layout.top, layout.width, layout.height));
-  if (!layout.tooltip.empty()) widget->setToolTip(Text(layout.tooltip));
-  if (!layout.font_family.empty())
-    ApplyFont(*widget, layout.font_family, layout.font_points, layout.bold);
+  PlaceControl(*widget, layout.name, QRect(layout.left, layout.top, layout.width, layout.height),
+               layout.tooltip, layout.font_family, layout.font_points, layout.bold);
   if (layout.kind != ControlKind::Strip && layout.kind != ControlKind::Picture)
     widget->setProperty(kColorProperty, ColourText(layout.color));
   widget->setProperty(kBackProperty, ColourText(layout.back));

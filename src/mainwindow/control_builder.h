@@ -37,6 +37,12 @@ void FitCaption(QLabel& label);
 /// Sets the text colour of `widget` to red, green and blue and remembers it.
 void ApplyTextColour(QWidget& widget, int red, int green, int blue);
 
+/// Names `widget`, places it at `twips` and gives it its tooltip and font, where they are not
+/// empty.
+void PlaceControl(QWidget& widget, std::string_view name, const QRect& twips,
+                  std::string_view tooltip, std::string_view font_family, double font_points,
+                  bool bold);
+
 /// Builds the widget of one control of the main window as `parent`'s child.
 QWidget* BuildControl(const ControlLayout& layout, QWidget* parent);
 

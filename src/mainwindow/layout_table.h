@@ -32,6 +32,11 @@ struct Colour {
   int blue = 0;
 };
 
+/// Colours that the layouts of several windows use.
+inline constexpr Colour kWindowTextColour{"windowtext"};
+inline constexpr Colour kBlackColour{{}, 0, 0, 0};
+inline constexpr Colour kWhiteColour{{}, 255, 255, 255};
+
 /// One control of the main window as laid out: geometry in twips, texts, font, colours.
 struct ControlLayout {
   std::string_view name;

@@ -10,6 +10,7 @@
 #include "mainwindow/control_builder.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/picture_button.h"
+#include "mainwindow/sponsor_window.h"
 #include "mainwindow/start_options.h"
 #include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
@@ -24,11 +25,14 @@ constexpr int kTimerEntryMs = 400;
 constexpr int kTimer2Ms = 10;
 }  // namespace
 
-MainWindow::MainWindow(standard::StandardCalculator& calc, TrayIcon& tray,
-                       std::function<void(ControlId)> window_control, bool live_timers)
+MainWindow::MainWindow(standard::StandardCalculator& calc, TrayIcon& tray, DesktopLinks& links,
+                       const Screen& screen, std::function<void(ControlId)> window_control,
+                       bool live_timers)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       calc_(calc),
       tray_(tray),
+      links_(links),
+      screen_(screen),
       window_control_(std::move(window_control)),
       live_timers_(live_timers) {
   setObjectName(QStringLiteral("Ruvadavo"));
@@ -95,7 +99,8 @@ void MainWindow::ConnectControls() {
       button->ShowPicture(picture);
     });
   }
-  for (const char* name : {"T_Show", "T_ShowB", "T_Memory", "Pic_shang", "Pic_you"}) {
+  for (const char* name :
+       {"T_Show", "T_ShowB", "T_Memory", "Pic_shang", "Pic_zuo", "Pic_you", "Pic_xia"}) {
     controls_.value(QString::fromLatin1(name))->setMouseTracking(true);
     controls_.value(QString::fromLatin1(name))->installEventFilter(this);
   }
@@ -110,22 +115,8 @@ void MainWindow::ConnectControls() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const QString name = watched->objectName();
-  if (event->type() == QEvent::MouseMove) {
-    // Moving over the display or the frame box behind it brings the typing back to this window.
-    if (name == QLatin1String("T_Show") || name == QLatin1String("T_ShowB")) {
-      ResetTitleButtons();
-      TakeFocus();
-    } else if (name == QLatin1String("Pic_shang") || name == QLatin1String("Pic_you")) {
-      ResetTitleButtons();
-    }
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    if (name == QLatin1String("T_Show") || name == QLatin1String("T_ShowB") ||
-        name == QLatin1String("T_Memory")) {
-      TakeFocus();
-      return true;
-    }
-  }
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (control && FilterFrameMouse(*control, event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
@@ -138,6 +129,10 @@ void MainWindow::Perform(ControlId control) {
 void MainWindow::PerformWindowControl(ControlId control) {
   if (control == ControlId::Img_History) {
     ShowHistory();
+    return;
+  }
+  if (control == ControlId::Image_Logo) {
+    ClickLogo();
     return;
   }
   if (window_control_) window_control_(control);
@@ -170,6 +165,11 @@ void MainWindow::Unload() {
   timer_entry_.stop();
   timer2_.stop();
   timer2_enabled_ = false;
+  drag_.reset();
+  if (sponsor_) {
+    sponsor_->hide();
+    sponsor_.release()->deleteLater();
+  }
   if (history_) {
     calc_.UnloadHistoryWindow();
     history_->hide();
@@ -206,16 +206,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // A close from the window system (Alt+F4 under a window manager) leaves like the exit button.
   event->ignore();
   if (window_control_) window_control_(ControlId::Img_Exit);
-}
-
-void MainWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_offset_ = event->globalPosition().toPoint() - pos();
-  QWidget::mousePressEvent(event);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - drag_offset_);
-  QWidget::mouseMoveEvent(event);
 }
 
 }  // namespace korvex::mainwindow

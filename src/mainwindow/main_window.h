@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QHash>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "common/desktop_links.h"
+#include "common/screen.h"
+#include "mainwindow/docking.h"
 #include "mainwindow/history_window.h"
 #include "mainwindow/key_preview.h"
 #include "mainwindow/tray_icon.h"
@@ -15,16 +20,20 @@
 
 namespace korvex::mainwindow {
 
+class SponsorWindow;
+
 /// The standard calculator's window `Ruvadavo`: frameless, on top, without a task-bar button. It
 /// shows the logic's controls and hands the logic every click, key and tick.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
   /// `window_control` performs the controls that lead away from this window (exit, the other
-  /// calculators, the panel). Timers run on their own only when `live_timers` is true; otherwise
-  /// only `FireTimer` fires them.
-  MainWindow(standard::StandardCalculator& calc, TrayIcon& tray,
-             std::function<void(standard::ControlId)> window_control, bool live_timers);
+  /// calculators). `links` opens the panel's mail and web links; `screen` gives the screen width
+  /// the docking measures from. Timers run on their own only when `live_timers` is true;
+  /// otherwise only `FireTimer` fires them. The services must outlive the window.
+  MainWindow(standard::StandardCalculator& calc, TrayIcon& tray, DesktopLinks& links,
+             const Screen& screen, std::function<void(standard::ControlId)> window_control,
+             bool live_timers);
   ~MainWindow() override;
 
   /// The load steps, centred on a screen of `screen_twips` size.
@@ -34,6 +43,11 @@ class MainWindow : public QWidget {
 
   /// The history window, null while it is not loaded.
   HistoryWindow* History() const { return history_.get(); }
+  /// The sponsor window, null while it is not loaded.
+  SponsorWindow* Sponsor() const { return sponsor_.get(); }
+  /// The information panel's control `name`, the panel being built at the first ask (it is built
+  /// only when it is first needed); null for a name the panel has no control of.
+  QWidget* PanelControl(const QString& name);
   /// Fires timer `name` once if it is running; false for a name the window has no timer of.
   bool FireTimer(const QString& name);
   /// The window system restores the minimized window.
@@ -48,6 +62,7 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void BuildControls();
@@ -65,15 +80,35 @@ class MainWindow : public QWidget {
   void SizeRule();
   void SetFramed(bool framed);
   void SetTwipsSize(int width, int height);
+  // The information panel and the sponsor window (info_panel.cpp).
+  void BuildPanel();
+  void ClickLogo();
+  void ChoosePanelBox(std::size_t box);
+  void OpenSponsorWindow();
+  void CloseSponsorWindow();
+  // Dragging, docking and the slide behind the screen edge (window_drag.cpp).
+  bool FilterFrameMouse(QWidget& control, QEvent* event);
+  void BeginDrag(const QPointF& screen_position);
+  void FollowDrag(const QPointF& screen_position);
+  void EndDrag();
+  void AutoHide();
+  void RealignDocked();
+  WindowRect Place() const;
+  void SetPlace(const WindowRect& place);
+  DockStrips Strips() const;
   template <typename T>
   T* Control(const char* name) const;
 
   standard::StandardCalculator& calc_;
   TrayIcon& tray_;
+  DesktopLinks& links_;
+  const Screen& screen_;
   std::function<void(standard::ControlId)> window_control_;
   bool live_timers_;
   QHash<QString, QWidget*> controls_;
   std::unique_ptr<HistoryWindow> history_;
+  std::unique_ptr<SponsorWindow> sponsor_;
+  bool panel_built_ = false;
   std::unique_ptr<KeyPreview> key_preview_;
   QTimer timer1_;
   QTimer timer_entry_;
@@ -81,7 +116,15 @@ class MainWindow : public QWidget {
   bool timer2_enabled_ = false;
   bool in_size_rule_ = false;
   bool mirroring_ = false;
-  QPoint drag_offset_;
+  // A move by the mouse in progress: where the button went down on the screen (pixels) and
+  // where the window stood then (twips).
+  struct Drag {
+    QPointF press;
+    QRect start;
+  };
+  std::optional<Drag> drag_;
+  // Where the window stood when the sponsor window hid it.
+  QRect place_before_sponsor_;
 };
 
 template <typename T>

@@ -21,6 +21,11 @@ void PictureButton::ShowLogo() {
   setPixmap(LogoPixmap(size(), devicePixelRatioF()));
 }
 
+void PictureButton::ShowPayment() {
+  setProperty(kPictureProperty, QStringLiteral("payment"));
+  setPixmap(PaymentPixmap(size(), devicePixelRatioF()));
+}
+
 void PictureButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
   QLabel::mousePressEvent(event);

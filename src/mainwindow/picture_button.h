@@ -4,7 +4,8 @@
 
 namespace korvex::mainwindow {
 
-/// The dynamic property that names the picture an image shows: its ImgList index, or "logo".
+/// The dynamic property that names the picture an image shows: its ImgList index, "logo" or
+/// "payment".
 inline constexpr char kPictureProperty[] = "picture";
 
 /// A picture the user clicks: the title buttons, the tool row and the logo.
@@ -17,6 +18,8 @@ class PictureButton : public QLabel {
   void ShowPicture(int index);
   /// Shows the logo.
   void ShowLogo();
+  /// Shows the online payment site's picture.
+  void ShowPayment();
 
  signals:
   void clicked();

@@ -9,8 +9,11 @@ namespace {
 
 int ToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
+// A frameless window's outer frame is its client area; asking for it spares a frame size that Qt
+// may still hold from before the frame went (the main window drops its frame after a restore).
 QRect PixelGeometry(const QWidget& widget) {
-  return widget.isWindow() ? widget.frameGeometry() : widget.geometry();
+  const bool framed = widget.isWindow() && !(widget.windowFlags() & Qt::FramelessWindowHint);
+  return framed ? widget.frameGeometry() : widget.geometry();
 }
 
 }  // namespace

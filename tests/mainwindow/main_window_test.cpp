@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest/QTest>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "mainwindow/key_preview.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/panel_layout.h"
+#include "mainwindow/sponsor_window.h"
 #include "mainwindow/twips.h"
 #include "standard/key_map.h"
 
@@ -38,6 +42,17 @@ class NoFocus : public standard::WindowFocus {
   void FocusWindow() override {}
 };
 
+class NoLinks : public DesktopLinks {
+ public:
+  void Open(const std::string&) override {}
+};
+
+class FixedScreen : public Screen {
+ public:
+  int WidthTwips() const override { return 19200; }
+  int HeightTwips() const override { return 10800; }
+};
+
 class TipOnly : public TrayIcon {
  public:
   void Add(const std::string& tip, std::function<void()>) override { tip_ = tip; }
@@ -60,7 +75,7 @@ class QtFixture : public ::testing::Test {
 class MainWindowTest : public QtFixture {
  protected:
   MainWindowTest() {
-    window_ = std::make_unique<MainWindow>(calc_, tray_, nullptr, false);
+    window_ = std::make_unique<MainWindow>(calc_, tray_, links_, screen_, nullptr, false);
     window_->Load(QSize(19200, 10800));
   }
 
@@ -74,6 +89,8 @@ class MainWindowTest : public QtFixture {
   MemoryClipboard clipboard_;
   NoFocus focus_;
   TipOnly tray_;
+  NoLinks links_;
+  FixedScreen screen_;
   standard::StandardCalculator calc_{module_, clips_, clipboard_, focus_};
   std::unique_ptr<MainWindow> window_;
 };
@@ -141,6 +158,58 @@ TEST_F(MainWindowTest, MinimizeAndRestoreChangeTheFrameWithoutHidingTheWindow) {
   EXPECT_EQ(window_->windowTitle(), QString());
   EXPECT_EQ(window_->size(), TwipsToPixels(QRect(0, 0, 8115, 5540)).size());
   EXPECT_EQ(counter.hides, 0);
+}
+
+TEST_F(MainWindowTest, TheLeftButtonMovesTheWindowFromItsBackgroundDisplayMemoryAndLongStrips) {
+  const std::pair<const char*, bool> cases[] = {
+      {"T_Show", true},  {"T_ShowB", true},  {"T_Memory", true}, {"Pic_shang", true},
+      {"Pic_xia", true}, {"Pic_zuo", false}, {"Pic_you", false}, {"Img_Sound", false},
+      {"Label2", false}, {"Cmd_7", false},   {"Ruvadavo", true},
+  };
+  for (const auto& [name, moves] : cases) {
+    SCOPED_TRACE(name);
+    QWidget* control = std::string(name) == "Ruvadavo" ? window_.get() : Child(name);
+    // Inside the long strips, and on the background where no control lies.
+    const QPoint at = control == window_.get() ? QPoint(1, 1) : QPoint(2, 2);
+    const QRect before = TwipsGeometry(*window_);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(control, at + QPoint(10, 4));
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at + QPoint(10, 4));
+    const QRect after = TwipsGeometry(*window_);
+    EXPECT_EQ(after.topLeft() - before.topLeft(), moves ? QPoint(150, 60) : QPoint(0, 0));
+  }
+}
+
+TEST_F(MainWindowTest, PanelAndSponsorTextsFitTheirControls) {
+  const auto fits = [](const QWidget& widget, const QString& text, int width) {
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+      EXPECT_LE(widget.fontMetrics().horizontalAdvance(line), width)
+          << widget.objectName().toStdString() << ": " << line.toStdString();
+  };
+  const auto check = [&fits](QWidget& window, std::span<const PanelControl> layout) {
+    for (const PanelControl& control : layout) {
+      QWidget* widget =
+          window.findChild<QWidget*>(QString::fromUtf8(control.name.data(), control.name.size()));
+      ASSERT_NE(widget, nullptr);
+      if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        fits(*label, label->text(), label->contentsRect().width());
+      } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        // A line wider than the box would wrap: the lines are broken by hand. The boxes lie on
+        // top of each other, so each is measured while it is the one shown.
+        box->show();
+        box->raise();
+        const int margin = int(box->document()->documentMargin());
+        fits(*box, box->property("exactText").toString(),
+             box->viewport()->width() - 2 * margin - box->cursorWidth());
+      }
+    }
+  };
+  QTest::mouseClick(Child("Image_Logo"), Qt::LeftButton);
+  EXPECT_EQ(TwipsGeometry(*window_).width(), kPanelWidth);
+  check(*window_, InfoPanelLayout());
+  SponsorWindow sponsor(links_, nullptr);
+  sponsor.Load(QSize(19200, 10800));
+  check(sponsor, SponsorWindowLayout());
 }
 
 TEST(VirtualKeyCode, MapsTheKeysTheReleaseTableUses) {

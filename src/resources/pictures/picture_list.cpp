@@ -125,6 +125,10 @@ QPixmap LogoPixmap(QSize size, qreal device_pixel_ratio) {
   return Render(LogoPath(), size, device_pixel_ratio);
 }
 
+QPixmap PaymentPixmap(QSize size, qreal device_pixel_ratio) {
+  return Render(ResourcePath("payment.svg"), size, device_pixel_ratio);
+}
+
 QIcon ProgramIcon() {
   // One icon for the application, its windows and the tray, so that each size is drawn once a
   // run: Qt hands X11 every size of the application's icon and again of each window's. It is

@@ -32,6 +32,9 @@ QString LinkCursorPath();
 /// The logo shown at the left under the display, rendered at `size` logical pixels.
 QPixmap LogoPixmap(QSize size, qreal device_pixel_ratio = 1.0);
 
+/// The online payment site's picture in the sponsor window, rendered at `size` logical pixels.
+QPixmap PaymentPixmap(QSize size, qreal device_pixel_ratio = 1.0);
+
 /// The program's icon, with renderings at the sizes desktops and notification areas ask for.
 QIcon ProgramIcon();
 

@@ -1,0 +1,125 @@
+#include "mainwindow/panel_controls.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "mainwindow/control_builder.h"
+#include "mainwindow/link_label.h"
+#include "mainwindow/picture_button.h"
+#include "mainwindow/twips.h"
+#include "resources/pictures/picture_list.h"
+
+namespace korvex::mainwindow {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment Alignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre:
+      return Qt::AlignCenter;
+    case TextAlign::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QFrame* Rectangle(const PanelControl& layout, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  // Drawn shapes take no mouse: a press on them is a press on the window's background.
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QPalette palette = frame->palette();
+  const QColor colour(layout.color.red, layout.color.green, layout.color.blue);
+  if (layout.kind == PanelKind::Fill) {
+    frame->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, colour);
+  } else {
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    palette.setColor(QPalette::WindowText, colour);
+  }
+  frame->setPalette(palette);
+  return frame;
+}
+
+QPlainTextEdit* TextBox(const PanelControl& layout, QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(layout.kind == PanelKind::Notes ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAsNeeded);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  box->setPalette(palette);
+  box->setProperty(kBackProperty, QStringLiteral("255,255,255"));
+  SetLinesText(*box, Text(layout.caption));
+  return box;
+}
+
+QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
+  switch (layout.kind) {
+    case PanelKind::Fill:
+    case PanelKind::Outline:
+      return Rectangle(layout, parent);
+    case PanelKind::Label: {
+      auto* label = new QLabel(Text(layout.caption), parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Alignment(layout.align));
+      return label;
+    }
+    case PanelKind::Link: {
+      auto* link = new LinkLabel(Text(layout.caption), parent);
+      link->setAlignment(Alignment(layout.align));
+      return link;
+    }
+    case PanelKind::Notes:
+    case PanelKind::Notice:
+      return TextBox(layout, parent);
+    case PanelKind::Picture: {
+      auto* picture = new PictureButton(parent);
+      picture->setCursor(LinkCursor(picture->devicePixelRatioF()));
+      return picture;
+    }
+    case PanelKind::Button:
+      return new QPushButton(Text(layout.caption), parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SetCaptionColour(QWidget& widget, const Colour& colour) {
+  QPalette palette = widget.palette();
+  const QColor shown = colour.system.empty()
+                           ? QColor(colour.red, colour.green, colour.blue)
+                           : QApplication::palette(&widget).color(QPalette::WindowText);
+  palette.setColor(QPalette::WindowText, shown);
+  palette.setColor(QPalette::Text, shown);
+  widget.setPalette(palette);
+  widget.setProperty(
+      kColorProperty,
+      colour.system.empty()
+          ? QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue)
+          : Text(colour.system));
+}
+
+QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {
+  QWidget* widget = MakeWidget(layout, parent);
+  PlaceControl(*widget, layout.name, QRect(layout.left, layout.top, layout.width, layout.height),
+               layout.tooltip, layout.font_family, layout.font_points, layout.bold);
+  if (layout.kind != PanelKind::Fill && layout.kind != PanelKind::Outline &&
+      layout.kind != PanelKind::Picture)
+    SetCaptionColour(*widget, layout.color);
+  widget->setVisible(layout.visible);
+  return widget;
+}
+
+}  // namespace korvex::mainwindow

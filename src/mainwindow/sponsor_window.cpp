@@ -1,0 +1,64 @@
+#include "mainwindow/sponsor_window.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QPushButton>
+
+#include "mainwindow/control_builder.h"
+#include "mainwindow/layout_table.h"
+#include "mainwindow/panel_controls.h"
+#include "mainwindow/panel_layout.h"
+#include "mainwindow/panel_texts.h"
+#include "mainwindow/picture_button.h"
+#include "mainwindow/twips.h"
+#include "resources/pictures/picture_list.h"
+
+namespace korvex::mainwindow {
+
+SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      links_(links),
+      closed_(std::move(closed)) {
+  setObjectName(QStringLiteral("ColorEgg"));
+  setWindowTitle(QString::fromUtf8(kSponsorCaption.data(), qsizetype(kSponsorCaption.size())));
+  setWindowIcon(ProgramIcon());
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setProperty(kBackProperty, QStringLiteral("255,255,255"));
+  for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, this);
+
+  auto* payment = findChild<PictureButton*>(QStringLiteral("I_AliPay"));
+  payment->ShowPayment();
+  connect(payment, &PictureButton::clicked, this,
+          [this] { links_.Open(std::string(kPaymentSiteAddress)); });
+  connect(findChild<QPushButton*>(QStringLiteral("Cmd_Close")), &QPushButton::clicked, this,
+          &QWidget::close);
+}
+
+void SponsorWindow::Load(const QSize& screen_twips) {
+  // The controls fill the client area to its edges, so that is what holds the window's size;
+  // the caption bar and the border come around it, and the whole is centred.
+  setFixedSize(TwipsToPixels(QRect(0, 0, kSponsorWidth, kSponsorHeight)).size());
+  create();
+  const QSize frame = (frameGeometry().size() - size()) * kTwipsPerPixel;
+  const QSize outer(kSponsorWidth + frame.width(), kSponsorHeight + frame.height());
+  const QRect twips((screen_twips.width() - outer.width()) / 2,
+                    (screen_twips.height() - outer.height()) / 2, outer.width(), outer.height());
+  setProperty(kTwipsProperty, twips);
+  move(TwipsToPixels(twips).topLeft());
+  show();
+  activateWindow();
+}
+
+void SponsorWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The owner may unload this window from inside the call; the copy outlives it.
+  const std::function<void()> closed = closed_;
+  if (closed) closed();
+}
+
+}  // namespace korvex::mainwindow

@@ -1,0 +1,228 @@
+// The docking rule at the end of a move, the slide behind the edge and back, and the re-alignment
+// after a width change, in twips on a 19200-wide screen unless a row says otherwise.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mainwindow/docking.h"
+
+namespace korvex::mainwindow {
+namespace {
+
+class WideScreen : public Screen {
+ public:
+  explicit WideScreen(int width) : width_(width) {}
+  int WidthTwips() const override { return width_; }
+  int HeightTwips() const override { return 10800; }
+
+ private:
+  int width_;
+};
+
+constexpr DockStrips kAllShown{};
+constexpr DockStrips kTopHidden{false, true, true};
+constexpr DockStrips kLeftHidden{true, false, true};
+constexpr DockStrips kRightHidden{true, true, false};
+
+struct DropCase {
+  const char* name;
+  WindowRect dropped;
+  DockStrips strips_before;
+  bool docked;
+  WindowRect placed;
+  DockStrips strips_after;
+};
+
+TEST(DockAfterMove, SnapsToTheNearestEdgeOrLeavesTheWindowAlone) {
+  const DropCase cases[] = {
+      {"near the right edge",
+       {11000, 2000, 8115, 5540},
+       kAllShown,
+       true,
+       {11085, 2000, 8115, 5540},
+       kRightHidden},
+      {"one twip inside the right margin",
+       {10801, 2000, 8115, 5540},
+       kAllShown,
+       true,
+       {11085, 2000, 8115, 5540},
+       kRightHidden},
+      {"exactly at the right margin",
+       {10800, 2000, 8115, 5540},
+       kAllShown,
+       false,
+       {10800, 2000, 8115, 5540},
+       kAllShown},
+      {"284 from the left edge",
+       {284, 2000, 8115, 5540},
+       kAllShown,
+       true,
+       {0, 2000, 8115, 5540},
+       kLeftHidden},
+      {"285 from the left edge",
+       {285, 2000, 8115, 5540},
+       kAllShown,
+       false,
+       {285, 2000, 8115, 5540},
+       kAllShown},
+      {"top-left corner goes to the top",
+       {100, 100, 8115, 5540},
+       kAllShown,
+       true,
+       {100, 0, 8115, 5540},
+       kTopHidden},
+      {"above the screen",
+       {5000, -500, 8115, 5540},
+       kAllShown,
+       true,
+       {5000, 0, 8115, 5540},
+       kTopHidden},
+      {"left of the screen",
+       {-3000, 2000, 8115, 5540},
+       kAllShown,
+       true,
+       {0, 2000, 8115, 5540},
+       kLeftHidden},
+      {"touching only the bottom edge",
+       {5000, 5260, 8115, 5540},
+       kAllShown,
+       false,
+       {5000, 5260, 8115, 5540},
+       kAllShown},
+      {"below the screen",
+       {5000, 9000, 8115, 5540},
+       kAllShown,
+       false,
+       {5000, 9000, 8115, 5540},
+       kAllShown},
+      // Away from the edges the strips keep what they showed, even the hidden one.
+      {"undocked away from the left",
+       {5000, 2000, 8115, 5540},
+       kLeftHidden,
+       false,
+       {5000, 2000, 8115, 5540},
+       kLeftHidden},
+      // Docking again shows every strip before it hides the new side's.
+      {"from the left to the top",
+       {3000, 200, 8115, 5540},
+       kLeftHidden,
+       true,
+       {3000, 0, 8115, 5540},
+       kTopHidden},
+      {"panel open near the right edge",
+       {7000, 2000, 11964, 5540},
+       kAllShown,
+       true,
+       {7236, 2000, 11964, 5540},
+       kRightHidden},
+  };
+  const WideScreen screen(19200);
+  for (const DropCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRect window = c.dropped;
+    DockStrips strips = c.strips_before;
+    EXPECT_EQ(DockAfterMove(window, strips, screen), c.docked);
+    EXPECT_EQ(window, c.placed);
+    EXPECT_EQ(strips, c.strips_after);
+  }
+}
+
+struct SlideCase {
+  const char* name;
+  bool docked;
+  DockStrips strips;
+  WindowRect before;
+  bool focus;
+  WindowRect after;
+};
+
+TEST(AutoHideToggle, SlidesADockedWindowBehindItsEdgeAndBack) {
+  const SlideCase cases[] = {
+      {"left, shown: slides in",
+       true,
+       kLeftHidden,
+       {0, 2000, 8115, 5540},
+       true,
+       {-8065, 2000, 8115, 5540}},
+      {"left, hidden: slides out",
+       true,
+       kLeftHidden,
+       {-8065, 2000, 8115, 5540},
+       true,
+       {0, 2000, 8115, 5540}},
+      {"top, shown", true, kTopHidden, {3000, 0, 8115, 5540}, true, {3000, -5490, 8115, 5540}},
+      {"top in mini mode",
+       true,
+       kTopHidden,
+       {3000, 0, 8115, 1755},
+       true,
+       {3000, -1705, 8115, 1755}},
+      {"top in mini mode, hidden",
+       true,
+       kTopHidden,
+       {3000, -1705, 8115, 1755},
+       true,
+       {3000, 0, 8115, 1755}},
+      {"right, shown",
+       true,
+       kRightHidden,
+       {11085, 2000, 8115, 5540},
+       true,
+       {19150, 2000, 8115, 5540}},
+      {"right, hidden",
+       true,
+       kRightHidden,
+       {19150, 2000, 8115, 5540},
+       true,
+       {11085, 2000, 8115, 5540}},
+      {"panel open does not slide",
+       true,
+       kRightHidden,
+       {7236, 2000, 11964, 5540},
+       false,
+       {7236, 2000, 11964, 5540}},
+      {"undocked: nothing",
+       false,
+       kLeftHidden,
+       {0, 2000, 8115, 5540},
+       false,
+       {0, 2000, 8115, 5540}},
+      // After a load every strip shows: docked from an earlier visit, the window takes the focus
+      // but does not move.
+      {"docked, every strip shown",
+       true,
+       kAllShown,
+       {5000, 2000, 8115, 5540},
+       true,
+       {5000, 2000, 8115, 5540}},
+  };
+  const WideScreen screen(19200);
+  for (const SlideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRect window = c.before;
+    EXPECT_EQ(AutoHideToggle(c.docked, window, c.strips, screen), c.focus);
+    EXPECT_EQ(window, c.after);
+  }
+}
+
+TEST(RealignAfterWidthChange, KeepsOnlyARightDockedWindowFlushWithTheEdge) {
+  const WideScreen screen(19200);
+  // Opening the panel moves a right-docked window left by 3849 twips, closing moves it back.
+  WindowRect window{11085, 2000, 11964, 5540};
+  RealignAfterWidthChange(true, window, kRightHidden, screen);
+  EXPECT_EQ(window.left, 7236);
+  window.width = 8115;
+  RealignAfterWidthChange(true, window, kRightHidden, screen);
+  EXPECT_EQ(window.left, 11085);
+  for (const DockStrips strips : {kLeftHidden, kTopHidden, kAllShown}) {
+    WindowRect left{0, 2000, 11964, 5540};
+    RealignAfterWidthChange(true, left, strips, screen);
+    EXPECT_EQ(left.left, 0);
+  }
+  WindowRect undocked{11085, 2000, 11964, 5540};
+  RealignAfterWidthChange(false, undocked, kRightHidden, screen);
+  EXPECT_EQ(undocked.left, 11085);
+}
+
+}  // namespace
+}  // namespace korvex::mainwindow
