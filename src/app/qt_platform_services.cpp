@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <limits>
 
 namespace korvex {
 namespace {
@@ -44,6 +46,28 @@ int QtScreen::WidthTwips() const {
 int QtScreen::HeightTwips() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen == nullptr ? 0 : screen->geometry().height() * kTwipsPerPixel;
+}
+
+ScreenArea QtScreen::AreaAt(int x, int y) const {
+  const QPoint point(x / kTwipsPerPixel, y / kTwipsPerPixel);
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (screen == nullptr) {
+    // Off every screen (a window pushed past the desktop's edge): the nearest one.
+    int nearest = std::numeric_limits<int>::max();
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+      const QRect area = candidate->geometry();
+      const int dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+      const int dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+      if (dx + dy < nearest) {
+        nearest = dx + dy;
+        screen = candidate;
+      }
+    }
+  }
+  if (screen == nullptr) return {};
+  const QRect area = screen->geometry();
+  return {area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
+          area.height() * kTwipsPerPixel};
 }
 
 }  // namespace korvex

@@ -31,6 +31,7 @@ class QtScreen : public Screen {
  public:
   int WidthTwips() const override;
   int HeightTwips() const override;
+  ScreenArea AreaAt(int x, int y) const override;
 };
 
 }  // namespace korvex

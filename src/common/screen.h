@@ -2,12 +2,25 @@
 
 namespace korvex {
 
+/// A screen's place on the desktop, in twips from the desktop's top-left corner.
+struct ScreenArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 /// The size of the screen the windows stand on, in twips.
 class Screen {
  public:
   virtual ~Screen() = default;
   virtual int WidthTwips() const = 0;
   virtual int HeightTwips() const = 0;
+  /// The screen that holds the point (`x`, `y`), or the nearest one; a desktop of one screen has
+  /// only that one.
+  virtual ScreenArea AreaAt(int /*x*/, int /*y*/) const {
+    return {0, 0, WidthTwips(), HeightTwips()};
+  }
 };
 
 }  // namespace korvex

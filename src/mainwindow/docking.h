@@ -29,18 +29,18 @@ inline constexpr int kPeekSize = 50;
 /// A docked window at least this wide (the information panel is open) does not slide.
 inline constexpr int kNoSlideWidth = 10000;
 
-/// The docking rule once the mouse button that moved the window is released: near the top, left
-/// or right screen edge the window snaps flush to it and that side's strip hides. Returns the new
-/// value of `Docked`.
-bool DockAfterMove(WindowRect& window, DockStrips& strips, const Screen& screen);
+/// The docking rule once the mouse button that moved the window is released, on the screen the
+/// window was dropped on: near its top, left or right edge the window snaps flush to it and that
+/// side's strip hides. Returns the new value of `Docked`.
+bool DockAfterMove(WindowRect& window, DockStrips& strips, const ScreenArea& screen);
 
 /// The slide of a docked window behind its edge and back, run by a mouse movement over a strip.
 /// Returns true when the window is to take the focus (it is docked and not too wide to slide).
 bool AutoHideToggle(bool docked, WindowRect& window, const DockStrips& strips,
-                    const Screen& screen);
+                    const ScreenArea& screen);
 
 /// After a width change a window docked at the right edge stays flush with it.
 void RealignAfterWidthChange(bool docked, WindowRect& window, const DockStrips& strips,
-                             const Screen& screen);
+                             const ScreenArea& screen);
 
 }  // namespace korvex::mainwindow

@@ -123,6 +123,9 @@ class MainWindow : public QWidget {
     QRect start;
   };
   std::optional<Drag> drag_;
+  // The screen the window docked on; the slide and the re-alignment keep to its edges even while
+  // the slid-away window stands mostly on a neighbouring screen.
+  ScreenArea dock_screen_;
   // Where the window stood when the sponsor window hid it.
   QRect place_before_sponsor_;
 };

@@ -104,7 +104,9 @@ void MainWindow::EndDrag() {
   drag_.reset();
   WindowRect place = Place();
   DockStrips strips = Strips();
-  const bool docked = DockAfterMove(place, strips, screen_);
+  // The screen that holds the middle of the dropped window is the one it docks on.
+  dock_screen_ = screen_.AreaAt(place.left + place.width / 2, place.top + place.height / 2);
+  const bool docked = DockAfterMove(place, strips, dock_screen_);
   calc_.SetDocked(docked);
   if (!docked) return;
   controls_.value(QStringLiteral("Pic_shang"))->setVisible(strips.top);
@@ -115,14 +117,15 @@ void MainWindow::EndDrag() {
 
 void MainWindow::AutoHide() {
   WindowRect place = Place();
-  if (!AutoHideToggle(standard::IsTrue(calc_.state().Docked), place, Strips(), screen_)) return;
+  if (!AutoHideToggle(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_))
+    return;
   TakeFocus();
   SetPlace(place);
 }
 
 void MainWindow::RealignDocked() {
   WindowRect place = Place();
-  RealignAfterWidthChange(standard::IsTrue(calc_.state().Docked), place, Strips(), screen_);
+  RealignAfterWidthChange(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_);
   SetPlace(place);
 }
 

@@ -9,15 +9,9 @@
 namespace korvex::mainwindow {
 namespace {
 
-class WideScreen : public Screen {
- public:
-  explicit WideScreen(int width) : width_(width) {}
-  int WidthTwips() const override { return width_; }
-  int HeightTwips() const override { return 10800; }
-
- private:
-  int width_;
-};
+constexpr ScreenArea kScreen{0, 0, 19200, 10800};
+// A second screen right of the first one and lower down: its own edges count.
+constexpr ScreenArea kSecondScreen{19200, 1500, 28800, 16200};
 
 constexpr DockStrips kAllShown{};
 constexpr DockStrips kTopHidden{false, true, true};
@@ -116,12 +110,11 @@ TEST(DockAfterMove, SnapsToTheNearestEdgeOrLeavesTheWindowAlone) {
        {7236, 2000, 11964, 5540},
        kRightHidden},
   };
-  const WideScreen screen(19200);
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.name);
     WindowRect window = c.dropped;
     DockStrips strips = c.strips_before;
-    EXPECT_EQ(DockAfterMove(window, strips, screen), c.docked);
+    EXPECT_EQ(DockAfterMove(window, strips, kScreen), c.docked);
     EXPECT_EQ(window, c.placed);
     EXPECT_EQ(strips, c.strips_after);
   }
@@ -196,17 +189,40 @@ TEST(AutoHideToggle, SlidesADockedWindowBehindItsEdgeAndBack) {
        true,
        {5000, 2000, 8115, 5540}},
   };
-  const WideScreen screen(19200);
   for (const SlideCase& c : cases) {
     SCOPED_TRACE(c.name);
     WindowRect window = c.before;
-    EXPECT_EQ(AutoHideToggle(c.docked, window, c.strips, screen), c.focus);
+    EXPECT_EQ(AutoHideToggle(c.docked, window, c.strips, kScreen), c.focus);
     EXPECT_EQ(window, c.after);
   }
 }
 
+TEST(Docking, OnASecondScreenItsOwnEdgesCount) {
+  // Near its left edge (19200 + 284) and near its right edge (48000 - 8115 - 284).
+  WindowRect window{19484, 5000, 8115, 5540};
+  DockStrips strips;
+  EXPECT_TRUE(DockAfterMove(window, strips, kSecondScreen));
+  EXPECT_EQ(window, (WindowRect{19200, 5000, 8115, 5540}));
+  EXPECT_EQ(strips, kLeftHidden);
+  EXPECT_TRUE(AutoHideToggle(true, window, strips, kSecondScreen));
+  EXPECT_EQ(window.left, 19200 + 50 - 8115);
+  window = {39601, 5000, 8115, 5540};
+  strips = kAllShown;
+  EXPECT_TRUE(DockAfterMove(window, strips, kSecondScreen));
+  EXPECT_EQ(window.left, 48000 - 8115);
+  EXPECT_TRUE(AutoHideToggle(true, window, kRightHidden, kSecondScreen));
+  EXPECT_EQ(window.left, 48000 - 50);
+  // Its top is lower than the first screen's: 1784 is near it, 1785 is not.
+  window = {25000, 1784, 8115, 5540};
+  strips = kAllShown;
+  EXPECT_TRUE(DockAfterMove(window, strips, kSecondScreen));
+  EXPECT_EQ(window.top, 1500);
+  window = {25000, 1785, 8115, 5540};
+  EXPECT_FALSE(DockAfterMove(window, strips, kSecondScreen));
+}
+
 TEST(RealignAfterWidthChange, KeepsOnlyARightDockedWindowFlushWithTheEdge) {
-  const WideScreen screen(19200);
+  const ScreenArea& screen = kScreen;
   // Opening the panel moves a right-docked window left by 3849 twips, closing moves it back.
   WindowRect window{11085, 2000, 11964, 5540};
   RealignAfterWidthChange(true, window, kRightHidden, screen);
