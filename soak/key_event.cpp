@@ -69,7 +69,9 @@ std::string RandomBytes(Rng& rng, int length) {
   return text;
 }
 
-std::string ClipboardText(Rng& rng) {
+}  // namespace
+
+std::string HostileText(Rng& rng) {
   switch (Pick(rng, 0, 9)) {
     case 0:
       return RandomBytes(rng, Pick(rng, 0, 40));
@@ -89,6 +91,8 @@ std::string ClipboardText(Rng& rng) {
       return std::string(PickFrom(rng, kClipboardTexts));
   }
 }
+
+namespace {
 
 // Controls a day at the desk uses most: digits, the point, operators and equals.
 constexpr ControlId kBusyControls[] = {
@@ -147,7 +151,7 @@ KeyEvent RandomKeyEvent(Rng& rng) {
     event.code = Pick(rng, -2, 6);
   } else if (roll < 820) {
     event.kind = EventKind::Clipboard;
-    event.text = ClipboardText(rng);
+    event.text = HostileText(rng);
   } else if (roll < 826) {
     event.kind = EventKind::ClipboardHeld;
     event.code = Pick(rng, 0, 1);

@@ -36,6 +36,10 @@ struct KeyEvent {
   std::string text;
 };
 
+/// A text another program may leave on the clipboard or a user may paste into a box: numbers,
+/// near-numbers, long digit runs, control characters and bytes that are no UTF-8.
+std::string HostileText(Rng& rng);
+
 /// A click on `control`.
 KeyEvent ClickOn(standard::ControlId control);
 

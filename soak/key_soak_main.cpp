@@ -7,70 +7,24 @@
 // Exits 1 at the first sequence that breaks a rule, printing how to replay it.
 
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <iostream>
-#include <string>
-#include <string_view>
 
 #include "soak/key_soak.h"
-
-namespace {
-
-struct Options {
-  std::uint64_t seed = 1;
-  std::uint64_t count = 1000;
-  std::size_t length = 200;
-  std::optional<std::uint64_t> replay;
-};
-
-std::optional<Options> ReadOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view name = argv[i];
-    std::uint64_t value = 0;
-    try {
-      value = std::stoull(argv[i + 1], nullptr, 0);
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-    if (name == "--seed")
-      options.seed = value;
-    else if (name == "--count")
-      options.count = value;
-    else if (name == "--length")
-      options.length = static_cast<std::size_t>(value);
-    else if (name == "--replay")
-      options.replay = value;
-    else
-      return std::nullopt;
-  }
-  if (argc % 2 == 0) return std::nullopt;
-  return options;
-}
-
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
-}  // namespace
+#include "soak/soak_options.h"
 
 int main(int argc, char** argv) {
-  using korvex::soak::KeySoakFigures;
-  const std::optional<Options> options = ReadOptions(argc, argv);
-  if (!options) {
+  using namespace korvex::soak;
+  const std::optional<SoakOptions> options = ReadSoakOptions(argc, argv, SoakOptions{});
+  if (!options || !options->driver.empty()) {
     std::cerr << "usage: korvex-key-soak [--seed N] [--count N] [--length N]\n"
                  "       korvex-key-soak --replay SEED [--length N]\n";
     return 2;
   }
   KeySoakFigures figures;
   if (options->replay) {
-    const auto failure =
-        korvex::soak::RunKeySequence(*options->replay, options->length, figures, &std::cout);
+    const auto failure = RunKeySequence(*options->replay, options->length, figures, &std::cout);
     if (!failure) {
-      std::cout << "sequence " << Hex(*options->replay) << ": every rule held\n";
+      std::cout << "sequence " << SeedText(*options->replay) << ": every rule held\n";
       return 0;
     }
     std::cout << "event " << failure->event_number << " (" << failure->event
@@ -80,12 +34,12 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   for (std::uint64_t i = 0; i < options->count; ++i) {
-    const std::uint64_t seed = korvex::soak::SequenceSeed(options->seed, i);
-    const auto failure = korvex::soak::RunKeySequence(seed, options->length, figures, nullptr);
+    const std::uint64_t seed = SequenceSeed(options->seed, i);
+    const auto failure = RunKeySequence(seed, options->length, figures, nullptr);
     if (!failure) continue;
-    std::cout << "sequence " << i << " (seed " << Hex(seed) << ") failed at event "
+    std::cout << "sequence " << i << " (seed " << SeedText(seed) << ") failed at event "
               << failure->event_number << " (" << failure->event << "): " << failure->reason
-              << "\nreplay: korvex-key-soak --replay " << Hex(seed) << " --length "
+              << "\nreplay: korvex-key-soak --replay " << SeedText(seed) << " --length "
               << options->length << "\n";
     return 1;
   }
