@@ -22,17 +22,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 LengthRule RuleForControl(ControlId control) {
+  if (control >= ControlId::Cmd_1 && control <= ControlId::Cmd_9) return LengthRule::TypedDigit;
   switch (control) {
-    case ControlId::Cmd_1:
-    case ControlId::Cmd_2:
-    case ControlId::Cmd_3:
-    case ControlId::Cmd_4:
-    case ControlId::Cmd_5:
-    case ControlId::Cmd_6:
-    case ControlId::Cmd_7:
-    case ControlId::Cmd_8:
-    case ControlId::Cmd_9:
-      return LengthRule::TypedDigit;
     case ControlId::Cmd_0:
     case ControlId::Cmd_00:
     case ControlId::Cmd_Dot:

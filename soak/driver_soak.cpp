@@ -34,10 +34,10 @@ bool HasSanitizerReport(const std::string& errors) {
 
 class Sequence {
  public:
-  Sequence(const std::string& driver, std::uint64_t seed, std::ostream* transcript)
+  Sequence(const std::string& driver, std::uint64_t seed, std::ostream* replay)
       : seed_(seed),
         rng_(seed),
-        transcript_(transcript),
+        transcript_(replay),
         error_file_((std::filesystem::temp_directory_path() /
                      ("korvex-driver-soak-" + std::to_string(getpid()) + ".err"))
                         .string()),
@@ -45,16 +45,21 @@ class Sequence {
         process_(driver, Words(command_line_), error_file_) {}
   ~Sequence() { std::filesystem::remove(error_file_); }
 
-  std::optional<DriverFailure> Run(std::size_t max_length, DriverSoakFigures& figures);
+  std::optional<SequenceFailure> Run(std::size_t max_length, DriverSoakFigures& figures);
 
  private:
   // Sends `command`, then asks `running` and `windows`; false when the driver gave no answer.
   bool Exchange(const std::string& command, std::size_t number);
-  std::optional<DriverFailure> Fail(std::size_t number, const std::string& command,
-                                    const std::string& reason) {
-    return DriverFailure{seed_, number, command, reason};
+  std::optional<SequenceFailure> Fail(std::size_t number, const std::string& command,
+                                      const std::string& reason) {
+    return SequenceFailure{seed_, number, command, reason};
   }
-  std::optional<DriverFailure> End(std::size_t number, const std::string& command);
+  std::optional<SequenceFailure> End(std::size_t number, const std::string& command);
+  // The driver gave no answer: its end says more (a signal, a sanitizer's report) when it died.
+  std::optional<SequenceFailure> Silent(std::size_t number, const std::string& command) {
+    const auto ended = End(number, command);
+    return ended ? ended : Fail(number, command, why_silent_);
+  }
 
   std::uint64_t seed_;
   Rng rng_;
@@ -102,7 +107,7 @@ bool Sequence::Exchange(const std::string& command, std::size_t number) {
   return true;
 }
 
-std::optional<DriverFailure> Sequence::End(std::size_t number, const std::string& command) {
+std::optional<SequenceFailure> Sequence::End(std::size_t number, const std::string& command) {
   const int status = process_.Finish(kAnswerTimeoutMs);
   std::ifstream errors_in(error_file_);
   const std::string errors((std::istreambuf_iterator<char>(errors_in)),
@@ -115,11 +120,11 @@ std::optional<DriverFailure> Sequence::End(std::size_t number, const std::string
   return std::nullopt;
 }
 
-std::optional<DriverFailure> Sequence::Run(std::size_t max_length, DriverSoakFigures& figures) {
+std::optional<SequenceFailure> Sequence::Run(std::size_t max_length, DriverSoakFigures& figures) {
   ++figures.sequences;
   if (transcript_) *transcript_ << "# args: " << command_line_ << "\n";
   if (!process_.started()) return Fail(0, "", "korvex-driver could not be started");
-  if (!Exchange("", 0)) return Fail(0, "", why_silent_);
+  if (!Exchange("", 0)) return Silent(0, "");
   if (running_ != "yes") {
     // Only a refused command line ends the run before the first command, and says why.
     ++figures.refused;
@@ -134,10 +139,7 @@ std::optional<DriverFailure> Sequence::Run(std::size_t max_length, DriverSoakFig
     const std::string command = RandomDriverCommand(rng_, windows_);
     const std::string calculator_before = windows_.empty() ? "" : windows_.front();
     ++figures.commands;
-    if (!Exchange(command, number)) {
-      const auto ended = End(number, command);
-      return ended ? ended : Fail(number, command, why_silent_);
-    }
+    if (!Exchange(command, number)) return Silent(number, command);
     if (running_ == "yes") {
       // The calculator window is loaded first, before the windows that belong to it.
       if (!windows_.empty() && windows_.front() != calculator_before) ++figures.switches;
@@ -160,10 +162,10 @@ std::optional<DriverFailure> Sequence::Run(std::size_t max_length, DriverSoakFig
 
 }  // namespace
 
-std::optional<DriverFailure> RunDriverSequence(const std::string& driver, std::uint64_t seed,
-                                               std::size_t max_length, DriverSoakFigures& figures,
-                                               std::ostream* transcript) {
-  Sequence sequence(driver, seed, transcript);
+std::optional<SequenceFailure> RunDriverSequence(const std::string& driver, std::uint64_t seed,
+                                                 std::size_t max_length, DriverSoakFigures& figures,
+                                                 std::ostream* replay) {
+  Sequence sequence(driver, seed, replay);
   return sequence.Run(max_length, figures);
 }
 

@@ -6,15 +6,9 @@
 #include <ostream>
 #include <string>
 
-namespace korvex::soak {
+#include "soak/soak_run.h"
 
-/// Why a driver sequence failed, at which command.
-struct DriverFailure {
-  std::uint64_t seed = 0;
-  std::size_t command_number = 0;  ///< from 1; 0 for the start
-  std::string command;
-  std::string reason;
-};
+namespace korvex::soak {
 
 /// What a driver soak went through, for its report.
 struct DriverSoakFigures {
@@ -28,10 +22,10 @@ struct DriverSoakFigures {
 /// Runs the sequence of `seed`: korvex-driver at `driver` on a command line the seed draws, then
 /// up to `max_length` commands, each chosen for the windows then loaded. After every command the
 /// driver must answer, and `running` must stay "yes" until a command asked for the exit; at the
-/// end it must exit with status 0 and no sanitizer report. `transcript`, when given, gets a script
-/// of the run that korvex-driver can take again, each answer behind "# ".
-std::optional<DriverFailure> RunDriverSequence(const std::string& driver, std::uint64_t seed,
-                                               std::size_t max_length, DriverSoakFigures& figures,
-                                               std::ostream* transcript);
+/// end it must exit with status 0 and no sanitizer report. `replay`, when given, gets a script of
+/// the run that korvex-driver can take again, each answer behind "# ".
+std::optional<SequenceFailure> RunDriverSequence(const std::string& driver, std::uint64_t seed,
+                                                 std::size_t max_length, DriverSoakFigures& figures,
+                                                 std::ostream* replay);
 
 }  // namespace korvex::soak

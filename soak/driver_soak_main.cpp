@@ -12,8 +12,6 @@
 #include <iostream>
 
 #include "soak/driver_soak.h"
-#include "soak/key_soak.h"
-#include "soak/soak_options.h"
 
 int main(int argc, char** argv) {
   using namespace korvex::soak;
@@ -27,30 +25,13 @@ int main(int argc, char** argv) {
                  "       korvex-driver-soak [--driver PATH] --replay SEED [--length N]\n";
     return 2;
   }
-  const auto report = [](const DriverFailure& failure) {
-    std::cout << "command " << failure.command_number << " (" << failure.command
-              << "): " << failure.reason << "\n";
-  };
   DriverSoakFigures figures;
-  if (options->replay) {
-    const auto failure =
-        RunDriverSequence(options->driver, *options->replay, options->length, figures, &std::cout);
-    if (failure) report(*failure);
-    return failure ? 1 : 0;
-  }
-
   const auto start = std::chrono::steady_clock::now();
-  for (std::uint64_t i = 0; i < options->count; ++i) {
-    const std::uint64_t seed = SequenceSeed(options->seed, i);
-    const auto failure =
-        RunDriverSequence(options->driver, seed, options->length, figures, nullptr);
-    if (!failure) continue;
-    std::cout << "sequence " << i << " (seed " << SeedText(seed) << ") failed at ";
-    report(*failure);
-    std::cout << "replay: korvex-driver-soak --replay " << SeedText(seed) << " --length "
-              << options->length << "\n";
-    return 1;
-  }
+  const int status =
+      RunSoak("korvex-driver-soak", *options, [&](std::uint64_t seed, std::ostream* replay) {
+        return RunDriverSequence(options->driver, seed, options->length, figures, replay);
+      });
+  if (status != 0 || options->replay) return status;
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::cout << "driver soak, seed " << options->seed << ": " << figures.sequences << " sequences, "
             << figures.commands << " commands in " << seconds.count()

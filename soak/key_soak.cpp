@@ -23,16 +23,8 @@ void Count(const standard::StandardCalculator& calc, KeySoakFigures& figures) {
 
 }  // namespace
 
-std::uint64_t SequenceSeed(std::uint64_t run_seed, std::uint64_t index) {
-  // SplitMix64 of the pair, so that neighbouring indexes give unrelated sequences.
-  std::uint64_t z = run_seed * 0x9E3779B97F4A7C15ULL + index + 1;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t max_length,
-                                              KeySoakFigures& figures, std::ostream* trace) {
+                                              KeySoakFigures& figures, std::ostream* replay) {
   Rng rng(seed);
   const std::size_t length =
       std::uniform_int_distribution<std::size_t>(1, std::max<std::size_t>(max_length, 1))(rng);
@@ -52,9 +44,9 @@ std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t ma
     } catch (...) {
       failure = "threw something that is no exception";
     }
-    if (trace) {
-      *trace << number << "\t" << Describe(event) << "\t-> \"" << calc.controls().T_Show.text
-             << "\"\t" << calc.module().HistoryLine << "\n";
+    if (replay) {
+      *replay << number << "\t" << Describe(event) << "\t-> \"" << calc.controls().T_Show.text
+              << "\"\t" << calc.module().HistoryLine << "\n";
     }
     if (failure) return SequenceFailure{seed, number, Describe(event), *failure};
     Count(calc, figures);

@@ -4,19 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
-#include <string>
+
+#include "soak/soak_run.h"
 
 namespace korvex::soak {
 
-/// The first event of a sequence that broke a rule (or threw), and why.
-struct SequenceFailure {
-  std::uint64_t seed = 0;
-  std::size_t event_number = 0;  ///< from 1
-  std::string event;
-  std::string reason;
-};
-
-/// What a soak went through, for its report.
+/// What a key soak went through, for its report.
 struct KeySoakFigures {
   std::uint64_t sequences = 0;
   std::uint64_t events = 0;
@@ -25,14 +18,10 @@ struct KeySoakFigures {
   std::uint64_t exponent_forms = 0;  ///< events after which the display held an exponent form
 };
 
-/// The seed of sequence `index` of a run seeded with `run_seed`; any sequence can be replayed
-/// from it alone.
-std::uint64_t SequenceSeed(std::uint64_t run_seed, std::uint64_t index);
-
 /// Runs the sequence of `seed` (1 to `max_length` events, as the seed draws) on a freshly loaded
-/// calculator and checks every rule after every event. `trace`, when given, gets each event with
+/// calculator and checks every rule after every event. `replay`, when given, gets each event with
 /// the display and history line after it.
 std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t max_length,
-                                              KeySoakFigures& figures, std::ostream* trace);
+                                              KeySoakFigures& figures, std::ostream* replay);
 
 }  // namespace korvex::soak

@@ -10,7 +10,6 @@
 #include <iostream>
 
 #include "soak/key_soak.h"
-#include "soak/soak_options.h"
 
 int main(int argc, char** argv) {
   using namespace korvex::soak;
@@ -21,28 +20,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   KeySoakFigures figures;
-  if (options->replay) {
-    const auto failure = RunKeySequence(*options->replay, options->length, figures, &std::cout);
-    if (!failure) {
-      std::cout << "sequence " << SeedText(*options->replay) << ": every rule held\n";
-      return 0;
-    }
-    std::cout << "event " << failure->event_number << " (" << failure->event
-              << "): " << failure->reason << "\n";
-    return 1;
-  }
-
   const auto start = std::chrono::steady_clock::now();
-  for (std::uint64_t i = 0; i < options->count; ++i) {
-    const std::uint64_t seed = SequenceSeed(options->seed, i);
-    const auto failure = RunKeySequence(seed, options->length, figures, nullptr);
-    if (!failure) continue;
-    std::cout << "sequence " << i << " (seed " << SeedText(seed) << ") failed at event "
-              << failure->event_number << " (" << failure->event << "): " << failure->reason
-              << "\nreplay: korvex-key-soak --replay " << SeedText(seed) << " --length "
-              << options->length << "\n";
-    return 1;
-  }
+  const int status =
+      RunSoak("korvex-key-soak", *options, [&](std::uint64_t seed, std::ostream* replay) {
+        return RunKeySequence(seed, options->length, figures, replay);
+      });
+  if (status != 0 || options->replay) return status;
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::cout << "key soak, seed " << options->seed << ": " << figures.sequences << " sequences, "
             << figures.events << " events in " << seconds.count() << " s; every rule held\n"
