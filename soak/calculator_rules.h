@@ -18,6 +18,8 @@ enum class LengthRule : std::uint8_t {
   Recall,       ///< shows the memory register as it is
   Result,       ///< cut to the limit, or under a processing mode the decimal's text uncut
 };
+/// The number of length rules.
+inline constexpr std::size_t kLengthRuleCount = 6;
 
 /// True for the texts the calculator shows instead of a number (division by zero, overflow).
 bool IsCalculatorMessage(std::string_view display);

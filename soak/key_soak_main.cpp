@@ -29,8 +29,6 @@ int main(int argc, char** argv) {
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::cout << "key soak, seed " << options->seed << ": " << figures.sequences << " sequences, "
             << figures.events << " events in " << seconds.count() << " s; every rule held\n"
-            << "  after an event the display held a message " << figures.messages
-            << " times, was past the limit " << figures.over_limit
-            << " times, held an exponent form " << figures.exponent_forms << " times\n";
+            << Report(figures);
   return 0;
 }
