@@ -7,8 +7,14 @@
 namespace korvex {
 namespace {
 
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 struct Case {
-  const char* command_line;
+  std::string command_line;
   std::string_view error;  // empty: accepted
   StartWindow window;
   int start_mode;
@@ -49,9 +55,18 @@ TEST(CommandLine, Table) {
       // Characters count, not bytes: three Han characters are one group.
       {"中文字", ok, StartWindow::Standard, 0, 0},
       {"中文", kErrorLength, StartWindow::None, 0, 0},
+      // A megabyte is checked like any other command line.
+      {Repeat("/qf", 333'334), ok, StartWindow::Standard, 0, 0},
+      {Repeat(" ", 1'000'000), ok, StartWindow::Standard, 0, 0},
+      {"/f2" + Repeat("/ac", 333'333), kErrorF2, StartWindow::None, 0, 0},
+      {Repeat("/mi", 333'333) + "/f7", kErrorF7, StartWindow::None, 0, 0},
+      {"/u2" + Repeat("/ag", 333'332) + "/c3", kErrorUWithC, StartWindow::None, 0, 0},
+      {Repeat("/ac", 333'333) + "/u4", ok, StartWindow::Standard, 6, 4},
+      {Repeat("x", 1'000'000), kErrorLength, StartWindow::None, 0, 0},
+      {Repeat("\xff", 999'999), ok, StartWindow::Standard, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command_line);
+    SCOPED_TRACE(c.command_line.substr(0, 40));
     const StartDecision d = CheckCommandLine(c.command_line);
     EXPECT_EQ(d.error, c.error);
     EXPECT_EQ(d.window, c.window);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvex::expression {
@@ -98,6 +99,46 @@ TEST_F(ExpressionWindow, CaptionTable) {
       EXPECT_EQ(box.shown[0].text, "表达式有错误，请检查运算符或函数是否正确。");
     }
     EXPECT_EQ(clipboard.puts, std::vector<std::string>{c.caption});
+  }
+}
+
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST_F(ExpressionWindow, MegabyteAndDeepExpressions) {
+  const std::size_t deep = 10'000;
+  const struct {
+    const char* name;
+    std::string typed;
+    const char* caption;  // with "7" as the previous result
+    bool message;
+  } cases[] = {
+      {"a megabyte sum", Repeat("1+", 500'000) + "1", "500001", false},
+      {"a megabyte of spaces around a number", Repeat(" ", 1'000'000) + "2^3", "8", false},
+      {"a megabyte of signs", Repeat("-", 1'000'000) + "5", "5", false},
+      {"nested ten thousand deep", Repeat("(", deep) + "6" + Repeat(")", deep), "6", false},
+      {"functions nested ten thousand deep", Repeat("abs(", deep) + "-3" + Repeat(")", deep), "3",
+       false},
+      {"degree functions nested ten thousand deep", Repeat("sin(", deep) + "0" + Repeat(")", deep),
+       "0", true},
+      {"a megabyte ending in an operator", Repeat("1+", 500'000), "7", true},
+      {"nested ten thousand deep, never closed", Repeat("(", deep) + "1", "7", true},
+      {"closed ten thousand times too often", "1" + Repeat(")", deep), "7", true},
+      {"a megabyte of digits", Repeat("9", 1'000'000), "7", true},
+      {"a megabyte of bytes that are no UTF-8", Repeat("\xff", 1'000'000), "7", true},
+      {"a megabyte of control characters", Repeat("\x01\r\n\t", 250'000), "7", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    Evaluate(c.typed, "7", false);
+    EXPECT_EQ(window.L_BDS, c.caption);
+    EXPECT_EQ(box.shown.size(), c.message ? 1u : 0u);
+    EXPECT_EQ(window.T_BDS, c.typed);
   }
 }
 

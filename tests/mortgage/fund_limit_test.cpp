@@ -163,6 +163,40 @@ TEST(MortgageFundLimit, CeilingDecidesTheAmountShown) {
   EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "8099"}).L_GJJ_JE, "8099万");
 }
 
+TEST(MortgageFundLimit, HundredDigitTexts) {
+  const std::string hundred_digits = "1" + std::string(99, '0');
+  const struct {
+    const char* name;
+    Inputs in;
+    const char* amount;
+  } computed[] = {
+      {"payment beyond every ceiling", {"1980", "5", "男", hundred_digits, "10", "60"}, "60万"},
+      {"ceiling above every amount", {"1980", "5", "男", "1000", "10", hundred_digits}, "73万"},
+      {"ratio leaving nothing to repay", {"1980", "5", "男", "1000", hundred_digits, "60"}, "0万"},
+  };
+  for (const auto& c : computed) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Results(c.in).L_GJJ_JE, c.amount);
+  }
+  const struct {
+    const char* name;
+    Inputs in;
+    const CheckMessage& message;
+  } refused[] = {
+      {"hundred-digit birth year", {hundred_digits, "5", "男", "1000", "10", "60"}, kBadBirth},
+      {"hundred-digit payment with a point",
+       {"1980", "5", "男", hundred_digits + ".5", "10", "60"},
+       kBadPayment},
+      {"payment beyond doubles",
+       {"1980", "5", "男", std::string(400, '9'), "10", "60"},
+       kBadPayment},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Message(c.in), c.message);
+  }
+}
+
 TEST(MortgageFundLimit, TheDateComesFromTheCaller) {
   const Inputs in{"1980", "5", "男", "1000", "10", "100"};
   EXPECT_EQ(std::get<FundResult>(Calc(in, {2012, 5})).L_GJJ_NX, "28年");

@@ -168,6 +168,36 @@ TEST(MortgageRepayment, LargeLoansKeepTheirWholeMonthlyPrincipal) {
   EXPECT_EQ(Results({"30", "6", "", "", "100000000"}).L_YG2, "7777777777.78");
 }
 
+TEST(MortgageRepayment, HundredDigitTexts) {
+  const std::string hundred_digits = "1" + std::string(99, '0');
+  // 10^99 万元 is 10^98 times the first worked example: the same figures, written with exponents.
+  const RepaymentResult huge = Results({"20", "6", "", "", hundred_digits});
+  EXPECT_EQ(huge.L_YG2, "9.16666666666667E+100");
+  // The others to the last digit or two a double keeps through 240 months of sums.
+  EXPECT_NEAR(std::stod(huge.L_YG1) / 7.16431058478164877e100, 1, 1e-12) << huge.L_YG1;
+  EXPECT_NEAR(std::stod(huge.L_LX1) / 7.19434540347595706e102, 1, 1e-12) << huge.L_LX1;
+  EXPECT_NEAR(std::stod(huge.L_LX2) / 6.025e102, 1, 1e-12) << huge.L_LX2;
+  // A hundred-digit rate charges a month's interest on the whole principal every month.
+  EXPECT_EQ(Results({"20", hundred_digits, "", "", "10"}).L_YG1, "8.33333333333333E+100");
+
+  const struct {
+    const char* name;
+    Inputs in;
+    const CheckMessage& message;
+  } refused[] = {
+      {"hundred-digit amount with a point", {"20", "6", "", "", hundred_digits + ".5"}, kBadAmount},
+      {"hundred-digit amount with a letter", {"20", "6", "", "", hundred_digits + "x"}, kBadAmount},
+      {"hundred-digit rate with two points",
+       {"20", hundred_digits + "." + hundred_digits + ".", "", "", "10"},
+       kBadRate},
+      {"hundred-digit float below zero", {"20", "6", "下浮", hundred_digits, "10"}, kBadFloat},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Message(c.in), c.message);
+  }
+}
+
 TEST(MortgageRepayment, HugeRateGivesTheInterestOfTheWholePrincipal) {
   // (1 + r)^n leaves the double range, where the payment is one month's interest on P.
   const RepaymentResult r = Results({"20", "1" + std::string(300, '0'), "", "", "10"});

@@ -34,22 +34,54 @@ INSTANTIATE_TEST_SUITE_P(StandardClipboard, StandardKeys, ::testing::ValuesIn(kC
 
 TEST(StandardCapture, WhichClipboardTextsAreTaken) {
   struct Row {
-    const char* clipboard;
-    const char* shown;  // "" when the text is not taken
+    std::string clipboard;
+    std::string shown;  // "" when the text is not taken
   };
+  const std::string ten_megabytes(10'000'000, '9');
   const Row rows[] = {
-      {"1,234", ""}, {"-5", ""},     {"1e5", ""},        {"12 34", ""},
-      {"0", ""},     {"000", ""},    {"0.0", "0.0"},     {"5.", "5."},
-      {".5", ".5"},  {"007", "007"}, {"2012/09/28", ""}, {".", ""},
-      {"", ""},      {"１２", ""},   {"1.2.3", ""},      {"12345678901234abc", "12345678901234"},
+      {"1,234", ""},
+      {"-5", ""},
+      {"1e5", ""},
+      {"12 34", ""},
+      {"0", ""},
+      {"000", ""},
+      {"0.0", "0.0"},
+      {"5.", "5."},
+      {".5", ".5"},
+      {"007", "007"},
+      {"2012/09/28", ""},
+      {".", ""},
+      {"", ""},
+      {"１２", ""},
+      {"1.2.3", ""},
+      {"12345678901234abc", "12345678901234"},
+      // Only the first MaxDisplayLen characters are ever looked at, however much follows.
+      {ten_megabytes, "99999999999999"},
+      {"12345678901234" + std::string(10'000'000, '\xff'), "12345678901234"},
+      {std::string(10'000'000, '\xff'), ""},
+      {ten_megabytes.substr(0, 13) + std::string(1, '\0') + ten_megabytes, ""},
+      // Bytes that are no UTF-8 and control characters are no digits.
+      {"12\xc3", ""},
+      {"\xff\xfe"
+       "12",
+       ""},
+      {"\xc0\xb0", ""},
+      {"\xed\xa0\x80"
+       "5",
+       ""},
+      {"12\r\n", ""},
+      {"\t7", ""},
+      {"\x01\x02\x1b[2J", ""},
+      {std::string("5\0", 2), ""},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.clipboard);
+    SCOPED_TRACE(row.clipboard.substr(0, 20) + " (" + std::to_string(row.clipboard.size()) +
+                 " bytes)");
     CalculatorHarness harness;
     harness.clipboard.text = row.clipboard;
     harness.Run("Img_Paste tick1");
     EXPECT_EQ(harness.calculator.controls().T_Show.text, row.shown);
-    EXPECT_EQ(harness.Var("Entering"), *row.shown != '\0' ? "True" : "False");
+    EXPECT_EQ(harness.Var("Entering"), row.shown.empty() ? "False" : "True");
   }
 }
 

@@ -1,0 +1,273 @@
+#include "soak/driver_script.h"
+
+#include <algorithm>
+
+namespace korvex::soak {
+
+// One row a window. The information panel and the sponsor window get their rows as they come.
+const std::vector<SoakWindow> kSoakWindows{
+    {"Ruvadavo",
+     "Cmd_0 Cmd_1 Cmd_2 Cmd_3 Cmd_4 Cmd_5 Cmd_6 Cmd_7 Cmd_8 Cmd_9 Cmd_00 Cmd_Dot Cmd_Back "
+     "Cmd_Clean Cmd_CleanAll Cmd_Sign Cmd_Addition Cmd_Subtration Cmd_Multiplication Cmd_Division "
+     "Cmd_Amount Cmd_Percent Cmd_Evolution Cmd_Add Cmd_MJian Cmd_Read Cmd_CM Cmd_GT Img_TwoRows "
+     "Img_History Img_Expression Img_House Img_ThousandSign Img_Sound Img_Copy Img_Paste Img_Small "
+     "Img_Mini Img_Exit Image_Logo T_Show T_ShowB T_Sign T_Memory Label1 Label2 Pic_shang Pic_zuo "
+     "Pic_you Pic_xia Pic_ZheDang Shape3 Combo_Cut Combo_Dot Ruvadavo",
+     "", "Combo_Cut:不作处理,直接舍去,四舍五入 Combo_Dot:0,1,2,3,4"},
+    {"History", "T_Hist History", "", ""},
+    {"BDS",
+     "Cmd_0 Cmd_1 Cmd_2 Cmd_3 Cmd_4 Cmd_5 Cmd_6 Cmd_7 Cmd_8 Cmd_9 Cmd_dot Cmd_fu Cmd_Jia Cmd_Jian "
+     "Cmd_Chen Cmd_Chu Cmd_mi Cmd_lk Cmd_rk Cmd_sin Cmd_cos Cmd_tan Cmd_log Cmd_CleanAll Cmd_BDS "
+     "L_BDS L_Normal L_House Label3 Label4 C_AutoCopy T_BDS BDS",
+     "T_BDS", "C_AutoCopy:0,1"},
+    {"House",
+     "Cmd_OK Cmd_JiSuan L_Normal L_BDS Tab_DK Frame_GJJ Frame_YGLX T_TXT L_YG1 L_LX1 L_YG2 L_LX2 "
+     "L_GJJ_JE L_GJJ_NX Label1 Label19 T_lilv T_Fudong T_Cash T_AgeYear T_Pay T_Percent T_Top "
+     "Combo_Years Combo_Youhui Combo_AgeMonth Combo_Sex House",
+     "T_lilv T_Fudong T_Cash T_AgeYear T_Pay T_Percent T_Top",
+     "Combo_Years:5,10,20,25,30 Combo_Youhui:,上浮,下浮 Combo_AgeMonth:1,2,9,11,12 Combo_Sex:男,女 "
+     "Tab_DK:月供及利息计算,公积金可贷额度计算"},
+};
+
+namespace {
+
+int Pick(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+
+template <typename Items>
+const auto& PickFrom(Rng& rng, const Items& items) {
+  return items[static_cast<std::size_t>(Pick(rng, 0, static_cast<int>(std::size(items)) - 1))];
+}
+
+// One word of a space-separated list; "" for an empty list.
+std::string PickWord(Rng& rng, std::string_view words) {
+  std::vector<std::string_view> list;
+  while (!words.empty()) {
+    const std::size_t space = words.find(' ');
+    list.push_back(words.substr(0, space));
+    if (space == std::string_view::npos) break;
+    words.remove_prefix(space + 1);
+  }
+  return list.empty() ? std::string() : std::string(PickFrom(rng, list));
+}
+
+// The driver's escapes: its lines cannot hold a line feed, and a carriage return at the end is
+// dropped.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+// Texts typed into the expression and mortgage boxes beyond the clipboard's: expressions, amounts
+// of a hundred digits, deep nesting.
+std::string BoxText(Rng& rng) {
+  static constexpr std::string_view kTexts[] = {
+      "1+2",
+      "2*cos(60)+3^2",
+      "cos()",
+      "cos(30+15)",
+      "1/0",
+      "log(0)",
+      "2^-1",
+      "-2^2",
+      "2++",
+      "1\xef\xbc\x8b"
+      "1",  // a full-width plus
+      "10",
+      "6.55",
+      "6.5.5",
+      ".",
+      "20",
+      "1990",
+      "0",
+      "-1",
+      "1e400",
+  };
+  switch (Pick(rng, 0, 5)) {
+    case 0: {
+      const int depth = Pick(rng, 1, 20000);
+      return std::string(static_cast<std::size_t>(depth), '(') + "1" +
+             std::string(static_cast<std::size_t>(depth - Pick(rng, 0, 1)), ')');
+    }
+    case 1:
+      return "1" + std::string(static_cast<std::size_t>(Pick(rng, 90, 110)), '0');
+    case 2: {
+      std::string sum;
+      for (int i = Pick(rng, 1, 30000); i > 0; --i) sum += "1+";
+      return sum + "1";
+    }
+    case 3:
+      return HostileText(rng);
+    default:
+      return std::string(PickFrom(rng, kTexts));
+  }
+}
+
+std::string KeyName(Rng& rng) {
+  static constexpr std::string_view kNamed[] = {
+      "Enter",    "Esc",  "Backspace", "Delete",   "Space",   "Tab",      "F1",
+      "F2",       "F3",   "F4",        "F5",       "F7",      "F12",      "Num0",
+      "Num5",     "Num9", "NumPlus",   "NumMinus", "NumStar", "NumSlash", "NumDot",
+      "NumEnter", "F13",  "Hyper",     "",
+  };
+  std::string name;
+  const int modifiers = Pick(rng, 0, 3) == 0 ? Pick(rng, 1, 7) : 0;
+  if (modifiers & 2) name += "Ctrl+";
+  if (modifiers & 4) name += "Alt+";
+  if (modifiers & 1) name += "Shift+";
+  switch (Pick(rng, 0, 3)) {
+    case 0:
+      return name + static_cast<char>(Pick(rng, 'a', 'z'));
+    case 1:
+      return name + static_cast<char>(Pick(rng, '0', '9'));
+    case 2:
+      return name + static_cast<char>(Pick(rng, '!', '~'));
+    default:
+      return name + std::string(PickFrom(rng, kNamed));
+  }
+}
+
+std::string Number(Rng& rng, int low, int high) { return std::to_string(Pick(rng, low, high)); }
+
+// The window a command is for: mostly a shown one, now and then any.
+const SoakWindow& ChooseWindow(Rng& rng, const std::vector<std::string>& loaded) {
+  std::vector<const SoakWindow*> shown;
+  for (const std::string& name : loaded)
+    for (const SoakWindow& window : kSoakWindows)
+      if (window.name == name) shown.push_back(&window);
+  if (shown.empty() || Pick(rng, 0, 19) == 0) return PickFrom(rng, kSoakWindows);
+  return *PickFrom(rng, shown);
+}
+
+std::string AnyDriverCommand(Rng& rng, const std::vector<std::string>& loaded);
+
+}  // namespace
+
+std::string RandomCommandLine(Rng& rng) {
+  // Now and then a command line that is refused at the start.
+  static constexpr std::string_view kRefused[] = {"/f2/f7", "/f7/mi", "/u2/c3", "/f2x", "/u9"};
+  if (Pick(rng, 0, 19) == 0) return std::string(PickFrom(rng, kRefused));
+  static constexpr std::string_view kAccepted[] = {
+      "",    "",    "",    "",        "",        "/f2",
+      "/f2", "/f7", "/f7", "/f2 /ac", "/F3 /QF", "/ac/ag/qf/f3",
+      "/u2", "/c0", "/mi", "/zz",     "/ac/c3",  "/mi/qf/ag",
+      "abc",
+  };
+  return std::string(PickFrom(rng, kAccepted));
+}
+
+std::string RandomDriverCommand(Rng& rng, const std::vector<std::string>& loaded) {
+  // An exit ends the sequence, so most of those drawn are drawn again and sequences run long.
+  for (;;) {
+    std::string command = AnyDriverCommand(rng, loaded);
+    if (!AsksForExit(command) || Pick(rng, 0, 9) == 0) return command;
+  }
+}
+
+namespace {
+
+std::string AnyDriverCommand(Rng& rng, const std::vector<std::string>& loaded) {
+  const SoakWindow& window = ChooseWindow(rng, loaded);
+  const int roll = Pick(rng, 0, 999);
+  if (roll < 330) return "click " + PickWord(rng, window.clicks);
+  if (roll < 530) return "key " + KeyName(rng);
+  if (roll < 540) return "hold " + KeyName(rng) + " " + Number(rng, 0, 40);
+  if (roll < 620 && !window.texts.empty())
+    return "set " + PickWord(rng, window.texts) + " " + Escaped(BoxText(rng));
+  if (roll < 670 && !window.choices.empty()) {
+    static constexpr std::string_view kItems[] = {
+        "",
+        "0",
+        "1",
+        "2",
+        "4",
+        "5",
+        "12",
+        "13",
+        "20",
+        "30",
+        "31",
+        "男",
+        "女",
+        "上浮",
+        "下浮",
+        "不作处理",
+        "直接舍去",
+        "四舍五入",
+        "月供及利息计算",
+        "公积金可贷额度计算",
+        "nothing",
+    };
+    return "set " + PickWord(rng, window.choices) + " " + std::string(PickFrom(rng, kItems));
+  }
+  if (roll < 720) return "clipboard " + Escaped(HostileText(rng));
+  if (roll < 800) {
+    static constexpr std::string_view kTimers[] = {"Timer1", "Timer1", "Timer_EntryS", "Timer2",
+                                                   "Timer9"};
+    return "tick " + std::string(PickFrom(rng, kTimers)) +
+           (Pick(rng, 0, 1) == 0 ? "" : " " + Number(rng, 0, 30));
+  }
+  if (roll < 830) return "hover " + PickWord(rng, window.clicks);
+  if (roll < 845) return "focus " + PickWord(rng, window.clicks);
+  if (roll < 855 && !window.texts.empty())
+    return "select " + PickWord(rng, window.texts) + " " + Number(rng, -2, 40) + " " +
+           Number(rng, -2, 40);
+  if (roll < 865)
+    return "drag " + Number(rng, -200000, 200000) + " " + Number(rng, -200000, 200000);
+  if (roll < 875) return "resize " + Number(rng, -100, 200000) + " " + Number(rng, -100, 200000);
+  if (roll < 880) return "restore";
+  if (roll < 885) return "screen " + Number(rng, 1, 400000) + " " + Number(rng, 1, 400000);
+  if (roll < 890) return "today " + Number(rng, 1900, 2100) + " " + Number(rng, 1, 12);
+  if (roll < 900) return "close " + std::string(window.name);
+  if (roll < 960) {
+    static constexpr std::string_view kSuffixes[] = {"",       ".visible",  ".enabled", ".color",
+                                                     ".back",  ".geometry", ".tooltip", ".font",
+                                                     ".state", ".nothing"};
+    return "get " + PickWord(rng, window.clicks) + std::string(PickFrom(rng, kSuffixes));
+  }
+  if (roll < 985) {
+    static constexpr std::string_view kQueries[] = {
+        "var HistoryLine",
+        "var GrandTotal",
+        "var Accumulator",
+        "var MemoryText",
+        "var Nothing",
+        "windows",
+        "running",
+        "focused",
+        "clips",
+        "message",
+        "url",
+        "tray",
+        "getclip",
+        "numtext 1e400",
+        "eval 1/0",
+        "decimal div 1 0",
+    };
+    return std::string(PickFrom(rng, kQueries));
+  }
+  // Lines no script should hold.
+  static constexpr std::string_view kOdd[] = {
+      "", "#", "frobnicate", "click", "key", "set", "tick", "select T_BDS x y", "hold Enter x"};
+  if (Pick(rng, 0, 1) == 0) return std::string(PickFrom(rng, kOdd));
+  return "echo " + Escaped(HostileText(rng));
+}
+
+}  // namespace
+
+bool AsksForExit(std::string_view command) {
+  return command == "click Img_Exit" || command == "key Alt+F4" ||
+         command.starts_with("hold Alt+F4 ") || command == "close Ruvadavo" ||
+         command == "close BDS" || command == "close House";
+}
+
+}  // namespace korvex::soak

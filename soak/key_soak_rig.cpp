@@ -1,0 +1,87 @@
+#include "soak/key_soak_rig.h"
+
+#include <stdexcept>
+
+namespace korvex::soak {
+
+using standard::ControlId;
+
+void SoakClipPlayer::Play(const std::string&) {
+  if (gone) throw std::runtime_error("no audio device");
+}
+
+std::string SoakClipboard::Text() const {
+  if (held) throw std::runtime_error("clipboard held by another program");
+  return text;
+}
+
+void SoakClipboard::SetText(const std::string& value) {
+  if (held) throw std::runtime_error("clipboard held by another program");
+  text = value;
+}
+
+KeySoakRig::KeySoakRig() : calculator_(module_, clips_, clipboard_, focus_) { calculator_.Load(); }
+
+void KeySoakRig::Apply(const KeyEvent& event) {
+  switch (event.kind) {
+    case EventKind::Click: {
+      const auto control = static_cast<ControlId>(event.code);
+      calculator_.Click(control);
+      if (standard::IsWindowControl(control)) PerformWindowControl(control);
+      return;
+    }
+    case EventKind::Type:
+      if (const auto control = calculator_.TypeCharacter(event.code))
+        PerformWindowControl(*control);
+      return;
+    case EventKind::Release:
+      if (const auto control = calculator_.ReleaseKey(event.code, event.modifiers))
+        PerformWindowControl(*control);
+      return;
+    case EventKind::Escape:
+      return calculator_.PressEscape();
+    case EventKind::ChooseCut:
+      return calculator_.ChooseCut(event.code);
+    case EventKind::ChooseDot:
+      return calculator_.ChooseDot(event.code);
+    case EventKind::Clipboard:
+      clipboard_.text = event.text;
+      return;
+    case EventKind::ClipboardHeld:
+      clipboard_.held = event.code != 0;
+      return;
+    case EventKind::PlayerBroken:
+      clips_.gone = event.code != 0;
+      return;
+    case EventKind::TickCapture:
+      // A stopped timer does not tick.
+      if (calculator_.controls().Timer1.enabled) calculator_.TickCapture();
+      return;
+    case EventKind::TickReadOut:
+      if (calculator_.controls().Timer_EntryS.enabled) calculator_.TickReadOut();
+      return;
+    case EventKind::Frame:
+      if (event.code == 0) calculator_.SetDocked(event.modifiers != 0);
+      if (event.code == 1) calculator_.SetPanelOpen(event.modifiers != 0);
+      if (event.code == 2) calculator_.SetMiniMode(event.modifiers != 0);
+      return;
+    case EventKind::Reload:
+      return Reload();
+  }
+}
+
+void KeySoakRig::PerformWindowControl(ControlId control) {
+  if (control == ControlId::Img_Exit || control == ControlId::Img_Expression ||
+      control == ControlId::Img_House)
+    Reload();
+}
+
+void KeySoakRig::Reload() {
+  // As the program leaves the window: the history window may close now, and goes first.
+  module_.KeepHistoryWindow = false;
+  calculator_.UnloadHistoryWindow();
+  calculator_.Unload();
+  calculator_.Load();
+}
+
+}  // namespace korvex::soak
