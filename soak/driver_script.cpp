@@ -12,9 +12,11 @@ const std::vector<SoakWindow> kSoakWindows{
      "Cmd_Amount Cmd_Percent Cmd_Evolution Cmd_Add Cmd_MJian Cmd_Read Cmd_CM Cmd_GT Img_TwoRows "
      "Img_History Img_Expression Img_House Img_ThousandSign Img_Sound Img_Copy Img_Paste Img_Small "
      "Img_Mini Img_Exit Image_Logo T_Show T_ShowB T_Sign T_Memory Label1 Label2 Pic_shang Pic_zuo "
-     "Pic_you Pic_xia Pic_ZheDang Shape3 Combo_Cut Combo_Dot Ruvadavo",
+     "Pic_you Pic_xia Pic_ZheDang Shape3 Combo_Cut Combo_Dot Ruvadavo L_Title L_Author L_Email "
+     "L_Weibo L_Ver L_SM L_KJJ L_BQ L_ZanZhu T_SM T_KJJ T_BQ",
      "", "Combo_Cut:不作处理,直接舍去,四舍五入 Combo_Dot:0,1,2,3,4"},
     {"History", "T_Hist History", "", ""},
+    {"ColorEgg", "I_AliPay Text1 Cmd_Close ColorEgg", "", ""},
     {"BDS",
      "Cmd_0 Cmd_1 Cmd_2 Cmd_3 Cmd_4 Cmd_5 Cmd_6 Cmd_7 Cmd_8 Cmd_9 Cmd_dot Cmd_fu Cmd_Jia Cmd_Jian "
      "Cmd_Chen Cmd_Chu Cmd_mi Cmd_lk Cmd_rk Cmd_sin Cmd_cos Cmd_tan Cmd_log Cmd_CleanAll Cmd_BDS "
