@@ -25,8 +25,20 @@ HistoryWindow::HistoryWindow(std::function<bool()> keep_open)
 
 void HistoryWindow::SetHistoryText(const std::string& text) {
   if (text == text_) return;
+  // Each equals adds one finished line at the end. Only that line goes into the box: setting the
+  // whole text again lays out every earlier line, which slowed equals down as the history grew.
+  const bool one_more_line = !text_.empty() && text_.ends_with("\r\n") &&
+                             text.size() > text_.size() && text.starts_with(text_);
+  if (one_more_line) {
+    QString added = QString::fromStdString(text.substr(text_.size()));
+    hist_->setProperty(kExactTextProperty, QString::fromStdString(text));
+    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (added.endsWith(QLatin1Char('\n'))) added.chop(1);
+    hist_->appendPlainText(added);
+  } else {
+    SetLinesText(*hist_, QString::fromStdString(text));
+  }
   text_ = text;
-  SetLinesText(*hist_, QString::fromStdString(text));
   // The newest line is last: keep it in view.
   hist_->verticalScrollBar()->setValue(hist_->verticalScrollBar()->maximum());
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/control_builder.h"
 #include "mainwindow/history_window.h"
 #include "mainwindow/key_preview.h"
 #include "mainwindow/layout_table.h"
@@ -234,6 +235,30 @@ TEST_F(QtFixture, HistoryWindowHidesWhileKeptAndClosesOtherwise) {
   QCloseEvent close;
   QApplication::sendEvent(&history, &close);
   EXPECT_TRUE(close.isAccepted());
+}
+
+TEST_F(QtFixture, HistoryBoxShowsEveryLineWhetherAddedOrReplaced) {
+  HistoryWindow history(nullptr);
+  auto* box = history.findChild<QPlainTextEdit*>(QStringLiteral("T_Hist"));
+  ASSERT_NE(box, nullptr);
+  const struct {
+    const char* name;
+    std::string text;
+    QString shown;
+  } steps[] = {
+      {"first line", "● 1＋2=3\r\n", QStringLiteral("● 1＋2=3")},
+      {"one more line", "● 1＋2=3\r\n● 3×3=9\r\n", QStringLiteral("● 1＋2=3\n● 3×3=9")},
+      {"two more lines", "● 1＋2=3\r\n● 3×3=9\r\n● 9=9\r\n● 8=8\r\n",
+       QStringLiteral("● 1＋2=3\n● 3×3=9\n● 9=9\n● 8=8")},
+      {"a different text", "● 5=5\r\n", QStringLiteral("● 5=5")},
+      {"emptied", "", QString()},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    history.SetHistoryText(step.text);
+    EXPECT_EQ(box->toPlainText(), step.shown);
+    EXPECT_EQ(box->property(kExactTextProperty).toString().toStdString(), step.text);
+  }
 }
 
 TEST_F(QtFixture, TwipsGeometryReportsPixelsOnceTheWidgetIsMovedByOthers) {
