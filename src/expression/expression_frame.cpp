@@ -41,6 +41,8 @@ void ExpressionWindow::moveEvent(QMoveEvent* event) {
 
 void ExpressionWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // A window manager reports the frame it drew by the time it activates the window.
+  if (event->type() == QEvent::ActivationChange) SizeRule();
   if (event->type() != QEvent::WindowStateChange) return;
   // There is no maximize button; a window manager that maximizes anyway gets the normal size.
   if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);

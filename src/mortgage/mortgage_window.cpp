@@ -208,7 +208,9 @@ void MortgageWindow::resizeEvent(QResizeEvent* event) {
 
 void MortgageWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) HoldSize();
+  // A window manager reports the frame it drew by the time it activates the window.
+  if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
+    HoldSize();
 }
 
 void MortgageWindow::closeEvent(QCloseEvent* event) {
