@@ -23,7 +23,8 @@ void ExpressionWindow::SizeRule() {
   // width on this desktop.
   const QSize frame = frameGeometry().size() - size();
   const QSize client = OuterPixels() - frame;
-  if (size() != client) resize(client);
+  // Held fixed, so window managers offer neither a border to drag nor a maximize button.
+  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
   in_size_rule_ = false;
 }
 

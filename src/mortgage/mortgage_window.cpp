@@ -197,7 +197,8 @@ void MortgageWindow::HoldSize() {
   // The outer size is the window's; its client area is what the system's frame leaves of it.
   const QSize frame = frameGeometry().size() - geometry().size();
   const QSize client = OuterPixels() - frame;
-  if (size() != client) resize(client);
+  // Held fixed, so window managers offer neither a border to drag nor a maximize button.
+  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
   holding_size_ = false;
 }
 
