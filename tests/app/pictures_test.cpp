@@ -121,9 +121,9 @@ TEST(Pictures, LogoIconAndLinkPointerRender) {
   EXPECT_GT(qAlpha(image.pixel(kLinkCursorHotSpot)), 0);
 }
 
-// The fonts that show characters `from` to `from + length` of `text` laid out in `family`.
-std::set<std::string> FontsOf(const QString& family, const QString& text, int from, int length) {
-  QTextLayout layout(text, QFont(family, 12));
+// The fonts that show characters `from` to `from + length` of `text` laid out in `font`.
+std::set<std::string> FontsOf(const QFont& font, const QString& text, int from, int length) {
+  QTextLayout layout(text, font);
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
@@ -146,18 +146,23 @@ TEST(Pictures, WindowsFontsKeepDigitsLatinAndShowChinese) {
   const QString text = QString::fromUtf8("1234.56 小数处理：＋");
   const std::set<std::string> latin{"dejavu sans"};
   for (const char* family : {"Verdana", "Tahoma", "微软雅黑", "宋体"}) {
-    SCOPED_TRACE(family);
     const QString name = QString::fromUtf8(family);
-    const std::set<std::string> digits = FontsOf(name, text, 0, 7);
-    const std::set<std::string> han = FontsOf(name, text, 8, 4);
-    ASSERT_EQ(digits.size(), 1u);
-    ASSERT_EQ(han.size(), 1u);
-    if (!windows_cjk) {
-      EXPECT_EQ(digits, latin);
+    // The Windows name through the mapping, and the installed families the widgets are given.
+    for (const QFont& font : {QFont(name, 12), QFont(InstalledFamilies(name), 12)}) {
+      SCOPED_TRACE(family + (" as " + font.families().join(QLatin1Char(',')).toStdString()));
+      const std::set<std::string> digits = FontsOf(font, text, 0, 7);
+      const std::set<std::string> han = FontsOf(font, text, 8, 4);
+      ASSERT_EQ(digits.size(), 1u);
+      ASSERT_EQ(han.size(), 1u);
+      if (!windows_cjk) {
+        EXPECT_EQ(digits, latin);
+      }
+      EXPECT_NE(han, latin);
+      FontsOf(font, text, 12, 2);  // the full-width colon and plus have glyphs too
     }
-    EXPECT_NE(han, latin);
-    FontsOf(name, text, 12, 2);  // the full-width colon and plus have glyphs too
   }
+  // Any other name is left to Qt's own match.
+  EXPECT_EQ(InstalledFamilies(QStringLiteral("Courier")), QStringList{QStringLiteral("Courier")});
 }
 
 }  // namespace
