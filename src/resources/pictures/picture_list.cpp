@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace korvex {
 namespace {
@@ -41,12 +42,46 @@ QImage Paint(QSvgRenderer& renderer, QSize pixels) {
 
 // Renders into device pixels and tags the result with the ratio, so a widget of `size` logical
 // pixels shows it sharp on a high-density screen instead of scaling a small bitmap up.
-QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
+QPixmap RenderOnce(const QString& path, QSize size, qreal device_pixel_ratio) {
   QSvgRenderer renderer(path);
   if (!renderer.isValid() || size.isEmpty() || device_pixel_ratio <= 0) return {};
   QPixmap pixmap = QPixmap::fromImage(Paint(renderer, size * device_pixel_ratio));
   pixmap.setDevicePixelRatio(device_pixel_ratio);
   return pixmap;
+}
+
+// The pictures drawn this run, by file, size and pixel ratio. The tool pictures change with
+// every switch and every hover of a title button, and nine controls show the link pointer:
+// reading and drawing the SVG each time cost the start about a thirtieth of its time. Kept by
+// the application object, so that they go with it.
+class DrawnPictures : public QObject {
+ public:
+  using Key = std::tuple<QString, int, int, qreal>;
+
+  static DrawnPictures* OfApplication() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return nullptr;
+    auto* kept =
+        dynamic_cast<DrawnPictures*>(app->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    return kept ? kept : new DrawnPictures(app);
+  }
+
+  std::map<Key, QPixmap> pixmaps;
+
+ private:
+  static constexpr QLatin1StringView kName{"korvex_drawn_pictures"};
+
+  explicit DrawnPictures(QObject* parent) : QObject(parent) { setObjectName(kName); }
+};
+
+QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
+  DrawnPictures* drawn = DrawnPictures::OfApplication();
+  if (!drawn) return RenderOnce(path, size, device_pixel_ratio);
+  const DrawnPictures::Key key{path, size.width(), size.height(), device_pixel_ratio};
+  auto kept = drawn->pixmaps.find(key);
+  if (kept == drawn->pixmaps.end())
+    kept = drawn->pixmaps.emplace(key, RenderOnce(path, size, device_pixel_ratio)).first;
+  return kept->second;
 }
 
 // The sizes desktops and notification areas ask a program icon for.
