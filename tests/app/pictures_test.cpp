@@ -106,10 +106,17 @@ TEST(Pictures, LogoIconAndLinkPointerRender) {
 
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
-  for (const int side : {16, 32, 256}) {
+  QList<QSize> sides = icon.availableSizes();
+  sides.append(QSize(40, 40));  // not one of the usual sizes: drawn when asked for
+  for (const QSize& size : sides) {
+    const int side = size.width();
+    SCOPED_TRACE(side);
     const QPixmap pixmap = icon.pixmap(side, side);
     EXPECT_EQ(pixmap.size(), QSize(side, side));
     EXPECT_GT(PaintedPixels(pixmap), side * side / 2);
+    // The sizes the build drew beforehand are exactly what the SVG draws now.
+    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              DrawProgramIcon(side));
   }
 
   const QCursor cursor = LinkCursor();

@@ -4,11 +4,13 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace korvex {
@@ -88,16 +90,28 @@ QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
 constexpr std::array kIconSides = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int kLargestIconSide = 1024;
 
-// The program icon drawn at a size only when that size is first asked for, from one reading of
-// the SVG, and kept. Drawing every size up front for the application, each window and the tray
-// cost the start about a tenth of its time. Our own pixmaps rather than the SVG icon engine, so
-// the icon does not depend on an image plugin being installed.
+// The program icon at `side` as the build drew it from the SVG, exactly as Paint draws, for the
+// usual sizes: the window system is handed all of them when the first window is made, and
+// drawing them then cost the start about a twentieth of its time. Null for another size.
+QImage PredrawnIcon(int side) {
+  const QResource raw(QStringLiteral(":/icon/korvex-%1.argb").arg(side));
+  const qint64 bytes = qint64{side} * side * 4;
+  if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+      raw.size() != bytes)
+    return {};
+  // The resource's bytes stay in place for the run; the image only reads them.
+  return QImage(raw.data(), side, side, QImage::Format_ARGB32_Premultiplied);
+}
+
+// The program icon at a size only when that size is first asked for, and kept: the usual sizes
+// predrawn, any other drawn from one reading of the SVG. Drawing every size up front for the
+// application, each window and the tray cost the start about a tenth of its time. Our own
+// pixmaps rather than the SVG icon engine, so the icon does not depend on an image plugin being
+// installed.
 class ProgramIconEngine : public QIconEngine {
  public:
-  ProgramIconEngine() : renderer_(ProgramIconPath()) {}
-
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    renderer_.render(painter, rect);
+    Renderer().render(painter, rect);
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -106,8 +120,12 @@ class ProgramIconEngine : public QIconEngine {
     if (side <= 0 || side > kLargestIconSide) return {};
     auto kept = pixmaps_.find(side);
     if (kept == pixmaps_.end()) {
-      if (!renderer_.isValid()) return {};
-      kept = pixmaps_.emplace(side, QPixmap::fromImage(Paint(renderer_, QSize(side, side)))).first;
+      QImage image = PredrawnIcon(side);
+      if (image.isNull()) {
+        if (!Renderer().isValid()) return {};
+        image = Paint(Renderer(), QSize(side, side));
+      }
+      kept = pixmaps_.emplace(side, QPixmap::fromImage(image)).first;
     }
     return kept->second;
   }
@@ -129,7 +147,13 @@ class ProgramIconEngine : public QIconEngine {
   // The icon is square: the largest square that fits the wish.
   static int Side(const QSize& size) { return std::max(0, std::min(size.width(), size.height())); }
 
-  QSvgRenderer renderer_;
+  // Read at the first size that is not predrawn.
+  QSvgRenderer& Renderer() {
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(ProgramIconPath());
+    return *renderer_;
+  }
+
+  std::unique_ptr<QSvgRenderer> renderer_;
   std::map<int, QPixmap> pixmaps_;
 };
 
@@ -176,6 +200,12 @@ QIcon ProgramIcon() {
   const QIcon icon(new ProgramIconEngine);
   app->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
+}
+
+QImage DrawProgramIcon(int side) {
+  QSvgRenderer renderer(ProgramIconPath());
+  if (!renderer.isValid() || side <= 0 || side > kLargestIconSide) return {};
+  return Paint(renderer, QSize(side, side));
 }
 
 QCursor LinkCursor(qreal device_pixel_ratio) {

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -37,6 +38,9 @@ QPixmap PaymentPixmap(QSize size, qreal device_pixel_ratio = 1.0);
 
 /// The program's icon, with renderings at the sizes desktops and notification areas ask for.
 QIcon ProgramIcon();
+
+/// The program icon drawn from its SVG at `side` × `side` pixels; null outside 1 to 1024.
+QImage DrawProgramIcon(int side);
 
 /// The hand pointer over links and tool pictures, drawn for `device_pixel_ratio`.
 QCursor LinkCursor(qreal device_pixel_ratio = 1.0);
