@@ -59,6 +59,13 @@ int DifferentPixels(const QPixmap& a, const QPixmap& b) {
   return different;
 }
 
+// Whether `pixmap` is exactly what the SVG at `path` draws now at its size: the pictures the
+// build drew beforehand must not drift from their SVGs.
+bool SameAsSvg(const QPixmap& pixmap, const QString& path) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+         DrawSvg(path, pixmap.size());
+}
+
 // The size of the control that shows each picture: tool row 480 × 480 twips, title buttons
 // 465 × 255, at 15 twips to the pixel.
 QSize ControlSize(int index) { return index >= 13 && index <= 18 ? QSize(31, 17) : QSize(32, 32); }
@@ -74,6 +81,7 @@ TEST(Pictures, EveryImgListPictureIsDrawnForItsControlAndRenders) {
       EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
       // Well more than a stray outline: a third of the control at least.
       EXPECT_GT(PaintedPixels(pixmap), pixmap.width() * pixmap.height() / 3);
+      EXPECT_TRUE(SameAsSvg(pixmap, ImgListPath(n)));
     }
   }
 }
@@ -99,10 +107,13 @@ TEST(Pictures, SwitchAndHoverPairsAreClearlyDifferent) {
 }
 
 TEST(Pictures, LogoIconAndLinkPointerRender) {
-  const QPixmap logo = LogoPixmap(QSize(95, 27), 2.0);
-  ASSERT_FALSE(logo.isNull());
-  EXPECT_EQ(logo.size(), QSize(190, 54));
-  EXPECT_GT(PaintedPixels(logo), 0);
+  for (const qreal dpr : {1.0, 2.0}) {
+    const QPixmap logo = LogoPixmap(QSize(95, 27), dpr);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(95, 27) * dpr);
+    EXPECT_GT(PaintedPixels(logo), 0);
+    EXPECT_TRUE(SameAsSvg(logo, LogoPath()));
+  }
 
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
@@ -114,15 +125,14 @@ TEST(Pictures, LogoIconAndLinkPointerRender) {
     const QPixmap pixmap = icon.pixmap(side, side);
     EXPECT_EQ(pixmap.size(), QSize(side, side));
     EXPECT_GT(PaintedPixels(pixmap), side * side / 2);
-    // The sizes the build drew beforehand are exactly what the SVG draws now.
-    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              DrawProgramIcon(side));
+    EXPECT_TRUE(SameAsSvg(pixmap, ProgramIconPath()));
   }
 
   const QCursor cursor = LinkCursor();
   ASSERT_FALSE(cursor.pixmap().isNull());
   EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
   EXPECT_EQ(cursor.hotSpot(), kLinkCursorHotSpot);
+  EXPECT_TRUE(SameAsSvg(cursor.pixmap(), LinkCursorPath()));
   // The hot spot lies on the fingertip's outline, not on empty space beside the hand.
   const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_GT(qAlpha(image.pixel(kLinkCursorHotSpot)), 0);

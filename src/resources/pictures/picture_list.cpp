@@ -1,6 +1,7 @@
 #include "picture_list.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -42,9 +45,39 @@ QImage Paint(QSvgRenderer& renderer, QSize pixels) {
   return image;
 }
 
+// The picture the build drew beforehand from the SVG, exactly as Paint draws, where it did so at
+// `pixels`: the pictures of the main window at their own size and the program icon at its usual
+// sizes (the window system is handed all of them with the first window). Drawing them at start
+// cost it about a tenth of its time. Null otherwise.
+QImage Predrawn(const QString& resource, QSize pixels) {
+  const QResource raw(resource);
+  // Its width and height as two native 32-bit numbers, then the pixels.
+  constexpr qint64 kHead = 2 * sizeof(std::uint32_t);
+  if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+      raw.size() != kHead + qint64{pixels.width()} * pixels.height() * 4)
+    return {};
+  std::uint32_t size[2];
+  std::memcpy(size, raw.data(), sizeof size);
+  if (QSize(static_cast<int>(size[0]), static_cast<int>(size[1])) != pixels) return {};
+  // Copied: the resource's bytes need not be aligned as an image's rows must be.
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  std::memcpy(image.bits(), raw.data() + kHead, static_cast<std::size_t>(image.sizeInBytes()));
+  return image;
+}
+
+// The predrawn copy of a picture file of the resources, by its name.
+QString PredrawnResource(const QString& path) {
+  return QStringLiteral(":/predrawn/") + QFileInfo(path).completeBaseName() +
+         QStringLiteral(".argb");
+}
+
 // Renders into device pixels and tags the result with the ratio, so a widget of `size` logical
 // pixels shows it sharp on a high-density screen instead of scaling a small bitmap up.
 QPixmap RenderOnce(const QString& path, QSize size, qreal device_pixel_ratio) {
+  if (device_pixel_ratio == 1.0) {
+    if (const QImage image = Predrawn(PredrawnResource(path), size); !image.isNull())
+      return QPixmap::fromImage(image);
+  }
   QSvgRenderer renderer(path);
   if (!renderer.isValid() || size.isEmpty() || device_pixel_ratio <= 0) return {};
   QPixmap pixmap = QPixmap::fromImage(Paint(renderer, size * device_pixel_ratio));
@@ -90,19 +123,6 @@ QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
 constexpr std::array kIconSides = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int kLargestIconSide = 1024;
 
-// The program icon at `side` as the build drew it from the SVG, exactly as Paint draws, for the
-// usual sizes: the window system is handed all of them when the first window is made, and
-// drawing them then cost the start about a twentieth of its time. Null for another size.
-QImage PredrawnIcon(int side) {
-  const QResource raw(QStringLiteral(":/icon/korvex-%1.argb").arg(side));
-  const qint64 bytes = qint64{side} * side * 4;
-  if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
-      raw.size() != bytes)
-    return {};
-  // The resource's bytes stay in place for the run; the image only reads them.
-  return QImage(raw.data(), side, side, QImage::Format_ARGB32_Premultiplied);
-}
-
 // The program icon at a size only when that size is first asked for, and kept: the usual sizes
 // predrawn, any other drawn from one reading of the SVG. Drawing every size up front for the
 // application, each window and the tray cost the start about a tenth of its time. Our own
@@ -120,7 +140,8 @@ class ProgramIconEngine : public QIconEngine {
     if (side <= 0 || side > kLargestIconSide) return {};
     auto kept = pixmaps_.find(side);
     if (kept == pixmaps_.end()) {
-      QImage image = PredrawnIcon(side);
+      QImage image =
+          Predrawn(QStringLiteral(":/predrawn/korvex-%1.argb").arg(side), QSize(side, side));
       if (image.isNull()) {
         if (!Renderer().isValid()) return {};
         image = Paint(Renderer(), QSize(side, side));
@@ -202,10 +223,10 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-QImage DrawProgramIcon(int side) {
-  QSvgRenderer renderer(ProgramIconPath());
-  if (!renderer.isValid() || side <= 0 || side > kLargestIconSide) return {};
-  return Paint(renderer, QSize(side, side));
+QImage DrawSvg(const QString& path, QSize pixels) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid() || pixels.isEmpty()) return {};
+  return Paint(renderer, pixels);
 }
 
 QCursor LinkCursor(qreal device_pixel_ratio) {
