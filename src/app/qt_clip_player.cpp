@@ -1,14 +1,13 @@
 #include "app/qt_clip_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "app/wave_image.h"
 #include "resources/clips/clip_names.h"
@@ -37,38 +36,37 @@ std::optional<std::string> ClipKey(const std::string& name) {
   return key;
 }
 
-QAudioFormat ClipFormat() {
-  QAudioFormat format;
-  format.setSampleRate(11025);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
-
 }  // namespace
 
-QtClipPlayer::QtClipPlayer() = default;
+QStringList AudioOutputLibraries() {
+  const QString program = QCoreApplication::applicationDirPath();
+  return {program + QStringLiteral("/korvex-audio.so"),
+          program + QStringLiteral("/../lib/korvex/korvex-audio.so")};
+}
+
+QtClipPlayer::QtClipPlayer(QStringList libraries) : libraries_(std::move(libraries)) {}
+
+QtClipPlayer::~QtClipPlayer() = default;
 
 void QtClipPlayer::OpenOutput() {
   // The voice is off unless the user switches it on: a run that never speaks never loads the
-  // audio backend nor connects to the sound server, which would cost the start its time.
+  // audio libraries nor connects to the sound server, which would cost the start its time.
   if (looked_for_output_) return;
   looked_for_output_ = true;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  const QAudioFormat format = ClipFormat();
-  if (!device.isFormatSupported(format)) return;
-  sink_ = std::make_unique<QAudioSink>(device, format);
+  for (const QString& path : libraries_) {
+    // The library stays loaded for the run: the output's code lives in it.
+    QLibrary library(path);
+    const auto open =
+        reinterpret_cast<OpenAudioOutputFunction>(library.resolve(kOpenAudioOutputSymbol));
+    if (!open) continue;
+    output_.reset(open());
+    return;
+  }
 }
 
 bool QtClipPlayer::IsAudioAvailable() {
   OpenOutput();
-  return sink_ != nullptr;
-}
-
-QtClipPlayer::~QtClipPlayer() {
-  // The sink reads the buffer, which shares the kept samples: stop it before either goes.
-  if (sink_) sink_->stop();
+  return output_ != nullptr;
 }
 
 const QByteArray* QtClipPlayer::ClipSamples(const std::string& name) {
@@ -92,7 +90,7 @@ const QByteArray* QtClipPlayer::ClipSamples(const std::string& name) {
 
 void QtClipPlayer::Play(const std::string& name) {
   OpenOutput();
-  if (!sink_) {
+  if (!output_) {
     if (!warned_) {
       warned_ = true;
       qWarning("korvex: no audio output found; the voice clips stay silent");
@@ -101,13 +99,7 @@ void QtClipPlayer::Play(const std::string& name) {
   }
   const QByteArray* samples = ClipSamples(name);
   if (!samples) return;
-  // Stopping first cuts the clip still playing and keeps the sink from reading the buffer while
-  // it is switched to the new clip.
-  sink_->stop();
-  buffer_.close();
-  buffer_.setData(*samples);
-  buffer_.open(QIODevice::ReadOnly);
-  sink_->start(&buffer_);
+  output_->Play(*samples);
 }
 
 }  // namespace korvex

@@ -9,6 +9,7 @@
 
 #include "mainwindow/picture_button.h"
 #include "mainwindow/twips.h"
+#include "resources/pictures/font_mapping.h"
 #include "resources/pictures/picture_list.h"
 
 namespace korvex::mainwindow {
@@ -108,7 +109,8 @@ QString FontText(std::string_view family, double points, bool bold) {
 }
 
 void ApplyFont(QWidget& widget, std::string_view family, double points, bool bold) {
-  QFont font(Text(family));
+  QFont font;
+  font.setFamilies(InstalledFamilies(Text(family)));
   font.setPointSizeF(points);
   font.setBold(bold);
   widget.setFont(font);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <QTemporaryFile>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -220,6 +222,14 @@ void StartAppWithoutSound() {
   static QCoreApplication app(argc, argv);
 }
 
+// The sound output library this build made.
+QStringList BuiltOutput() { return {QStringLiteral(KORVEX_AUDIO_LIBRARY)}; }
+
+bool MultimediaLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -229,7 +239,7 @@ std::string Upper(std::string s) {
 
 TEST(ClipPlayer, FindsEveryClipWithoutRegardToCase) {
   StartAppWithoutSound();
-  QtClipPlayer player;
+  QtClipPlayer player(BuiltOutput());
   for (const ClipLength& clip : kClips) {
     const std::string lower = clip.name;
     std::string mixed = Upper(lower);
@@ -249,7 +259,7 @@ TEST(ClipPlayer, FindsEveryClipWithoutRegardToCase) {
 
 TEST(ClipPlayer, UnknownOrUnsafeNamesFindNothing) {
   StartAppWithoutSound();
-  QtClipPlayer player;
+  QtClipPlayer player(BuiltOutput());
   for (const std::string name :
        {"", "wav_10", "wav_0.wav", "wav_0 ", "/clips/wav_0", "../clips/wav_0", "wav_\xC3\xA9"}) {
     EXPECT_EQ(player.ClipSamples(name), nullptr) << name;
@@ -258,8 +268,9 @@ TEST(ClipPlayer, UnknownOrUnsafeNamesFindNothing) {
   EXPECT_EQ(player.ClipSamples(std::string(4096, 'a')), nullptr);
 }
 
-// Looking for the output is what makes Qt connect to the sound server and report its absence; a
-// run that never plays a clip (the voice is off by default) must not pay for that at its start.
+// Looking for the output is what loads Qt Multimedia and makes Qt connect to the sound server
+// and report its absence; a run that never plays a clip (the voice is off by default) must not
+// pay for that at its start.
 TEST(ClipPlayer, LooksForTheAudioOutputOnlyWhenAClipIsWanted) {
   StartAppWithoutSound();
   static int messages = 0;
@@ -267,44 +278,64 @@ TEST(ClipPlayer, LooksForTheAudioOutputOnlyWhenAClipIsWanted) {
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString&) { ++messages; });
   {
-    QtClipPlayer idle;
+    QtClipPlayer idle(BuiltOutput());
     EXPECT_NE(idle.ClipSamples("wav_1"), nullptr);
   }
   const int at_start = messages;
-  QtClipPlayer speaking;
+  const bool loaded_at_start = MultimediaLoaded();
+  QtClipPlayer speaking(BuiltOutput());
   speaking.Play("wav_1");
   const int after_play = messages;
   qInstallMessageHandler(previous);
 
   EXPECT_EQ(at_start, 0);
+  EXPECT_FALSE(loaded_at_start);
   EXPECT_GT(after_play, 0);
+  EXPECT_TRUE(MultimediaLoaded());
 }
 
 TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentQuickAndWarnsOnce) {
   StartAppWithoutSound();
-  // Qt reports the missing sound server itself when the player looks for an output; what counts
-  // here is what the plays say.
-  QtClipPlayer player;
-  EXPECT_FALSE(player.IsAudioAvailable());
-  static int warnings = 0;
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-        if (type == QtWarningMsg) ++warnings;
-      });
+  QTemporaryFile not_a_library(QDir::tempPath() + QStringLiteral("/korvex-XXXXXX.so"));
+  ASSERT_TRUE(not_a_library.open());
+  not_a_library.write("not a library");
+  not_a_library.flush();
+  const struct {
+    const char* what;
+    QStringList libraries;
+  } cases[] = {
+      {"no sound server", BuiltOutput()},
+      {"no sound library", {QStringLiteral("/nonexistent/korvex-audio.so")}},
+      {"a file that is no library", {not_a_library.fileName()}},
+      {"no place to look", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Qt reports the missing sound server itself when the player looks for an output; what
+    // counts here is what the plays say.
+    QtClipPlayer player(c.libraries);
+    EXPECT_FALSE(player.IsAudioAvailable());
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+          if (type == QtWarningMsg) ++warnings;
+        });
 
-  const auto start = std::chrono::steady_clock::now();
-  constexpr int kRounds = 100;
-  for (int round = 0; round < kRounds; ++round) {
-    for (const ClipLength& clip : kClips) player.Play(clip.name);
-    player.Play("WAV_JIA");
-    player.Play("no_such_clip");
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+      for (const ClipLength& clip : kClips) player.Play(clip.name);
+      player.Play("WAV_JIA");
+      player.Play("no_such_clip");
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(warnings, 1);
+    // Silent plays do no work at all: thousands of them stay far below one key's worth of time.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(50));
   }
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  qInstallMessageHandler(previous);
-
-  EXPECT_EQ(warnings, 1);
-  // Silent plays do no work at all: thousands of them stay far below one key's worth of time.
-  EXPECT_LT(elapsed, std::chrono::milliseconds(50));
 }
 
 }  // namespace

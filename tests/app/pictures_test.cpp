@@ -59,6 +59,13 @@ int DifferentPixels(const QPixmap& a, const QPixmap& b) {
   return different;
 }
 
+// Whether `pixmap` is exactly what the SVG at `path` draws now at its size: the pictures the
+// build drew beforehand must not drift from their SVGs.
+bool SameAsSvg(const QPixmap& pixmap, const QString& path) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+         DrawSvg(path, pixmap.size());
+}
+
 // The size of the control that shows each picture: tool row 480 × 480 twips, title buttons
 // 465 × 255, at 15 twips to the pixel.
 QSize ControlSize(int index) { return index >= 13 && index <= 18 ? QSize(31, 17) : QSize(32, 32); }
@@ -74,6 +81,7 @@ TEST(Pictures, EveryImgListPictureIsDrawnForItsControlAndRenders) {
       EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
       // Well more than a stray outline: a third of the control at least.
       EXPECT_GT(PaintedPixels(pixmap), pixmap.width() * pixmap.height() / 3);
+      EXPECT_TRUE(SameAsSvg(pixmap, ImgListPath(n)));
     }
   }
 }
@@ -99,31 +107,40 @@ TEST(Pictures, SwitchAndHoverPairsAreClearlyDifferent) {
 }
 
 TEST(Pictures, LogoIconAndLinkPointerRender) {
-  const QPixmap logo = LogoPixmap(QSize(95, 27), 2.0);
-  ASSERT_FALSE(logo.isNull());
-  EXPECT_EQ(logo.size(), QSize(190, 54));
-  EXPECT_GT(PaintedPixels(logo), 0);
+  for (const qreal dpr : {1.0, 2.0}) {
+    const QPixmap logo = LogoPixmap(QSize(95, 27), dpr);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(95, 27) * dpr);
+    EXPECT_GT(PaintedPixels(logo), 0);
+    EXPECT_TRUE(SameAsSvg(logo, LogoPath()));
+  }
 
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
-  for (const int side : {16, 32, 256}) {
+  QList<QSize> sides = icon.availableSizes();
+  sides.append(QSize(40, 40));  // not one of the usual sizes: drawn when asked for
+  for (const QSize& size : sides) {
+    const int side = size.width();
+    SCOPED_TRACE(side);
     const QPixmap pixmap = icon.pixmap(side, side);
     EXPECT_EQ(pixmap.size(), QSize(side, side));
     EXPECT_GT(PaintedPixels(pixmap), side * side / 2);
+    EXPECT_TRUE(SameAsSvg(pixmap, ProgramIconPath()));
   }
 
   const QCursor cursor = LinkCursor();
   ASSERT_FALSE(cursor.pixmap().isNull());
   EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
   EXPECT_EQ(cursor.hotSpot(), kLinkCursorHotSpot);
+  EXPECT_TRUE(SameAsSvg(cursor.pixmap(), LinkCursorPath()));
   // The hot spot lies on the fingertip's outline, not on empty space beside the hand.
   const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_GT(qAlpha(image.pixel(kLinkCursorHotSpot)), 0);
 }
 
-// The fonts that show characters `from` to `from + length` of `text` laid out in `family`.
-std::set<std::string> FontsOf(const QString& family, const QString& text, int from, int length) {
-  QTextLayout layout(text, QFont(family, 12));
+// The fonts that show characters `from` to `from + length` of `text` laid out in `font`.
+std::set<std::string> FontsOf(const QFont& font, const QString& text, int from, int length) {
+  QTextLayout layout(text, font);
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
@@ -146,18 +163,23 @@ TEST(Pictures, WindowsFontsKeepDigitsLatinAndShowChinese) {
   const QString text = QString::fromUtf8("1234.56 小数处理：＋");
   const std::set<std::string> latin{"dejavu sans"};
   for (const char* family : {"Verdana", "Tahoma", "微软雅黑", "宋体"}) {
-    SCOPED_TRACE(family);
     const QString name = QString::fromUtf8(family);
-    const std::set<std::string> digits = FontsOf(name, text, 0, 7);
-    const std::set<std::string> han = FontsOf(name, text, 8, 4);
-    ASSERT_EQ(digits.size(), 1u);
-    ASSERT_EQ(han.size(), 1u);
-    if (!windows_cjk) {
-      EXPECT_EQ(digits, latin);
+    // The Windows name through the mapping, and the installed families the widgets are given.
+    for (const QFont& font : {QFont(name, 12), QFont(InstalledFamilies(name), 12)}) {
+      SCOPED_TRACE(family + (" as " + font.families().join(QLatin1Char(',')).toStdString()));
+      const std::set<std::string> digits = FontsOf(font, text, 0, 7);
+      const std::set<std::string> han = FontsOf(font, text, 8, 4);
+      ASSERT_EQ(digits.size(), 1u);
+      ASSERT_EQ(han.size(), 1u);
+      if (!windows_cjk) {
+        EXPECT_EQ(digits, latin);
+      }
+      EXPECT_NE(han, latin);
+      FontsOf(font, text, 12, 2);  // the full-width colon and plus have glyphs too
     }
-    EXPECT_NE(han, latin);
-    FontsOf(name, text, 12, 2);  // the full-width colon and plus have glyphs too
   }
+  // Any other name is left to Qt's own match.
+  EXPECT_EQ(InstalledFamilies(QStringLiteral("Courier")), QStringList{QStringLiteral("Courier")});
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "picture_list.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <tuple>
 
 namespace korvex {
 namespace {
@@ -39,9 +45,39 @@ QImage Paint(QSvgRenderer& renderer, QSize pixels) {
   return image;
 }
 
+// The picture the build drew beforehand from the SVG, exactly as Paint draws, where it did so at
+// `pixels`: the pictures of the main window at their own size and the program icon at its usual
+// sizes (the window system is handed all of them with the first window). Drawing them at start
+// cost it about a tenth of its time. Null otherwise.
+QImage Predrawn(const QString& resource, QSize pixels) {
+  const QResource raw(resource);
+  // Its width and height as two native 32-bit numbers, then the pixels.
+  constexpr qint64 kHead = 2 * sizeof(std::uint32_t);
+  if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+      raw.size() != kHead + qint64{pixels.width()} * pixels.height() * 4)
+    return {};
+  std::uint32_t size[2];
+  std::memcpy(size, raw.data(), sizeof size);
+  if (QSize(static_cast<int>(size[0]), static_cast<int>(size[1])) != pixels) return {};
+  // Copied: the resource's bytes need not be aligned as an image's rows must be.
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  std::memcpy(image.bits(), raw.data() + kHead, static_cast<std::size_t>(image.sizeInBytes()));
+  return image;
+}
+
+// The predrawn copy of a picture file of the resources, by its name.
+QString PredrawnResource(const QString& path) {
+  return QStringLiteral(":/predrawn/") + QFileInfo(path).completeBaseName() +
+         QStringLiteral(".argb");
+}
+
 // Renders into device pixels and tags the result with the ratio, so a widget of `size` logical
 // pixels shows it sharp on a high-density screen instead of scaling a small bitmap up.
-QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
+QPixmap RenderOnce(const QString& path, QSize size, qreal device_pixel_ratio) {
+  if (device_pixel_ratio == 1.0) {
+    if (const QImage image = Predrawn(PredrawnResource(path), size); !image.isNull())
+      return QPixmap::fromImage(image);
+  }
   QSvgRenderer renderer(path);
   if (!renderer.isValid() || size.isEmpty() || device_pixel_ratio <= 0) return {};
   QPixmap pixmap = QPixmap::fromImage(Paint(renderer, size * device_pixel_ratio));
@@ -49,20 +85,53 @@ QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
   return pixmap;
 }
 
+// The pictures drawn this run, by file, size and pixel ratio. The tool pictures change with
+// every switch and every hover of a title button, and nine controls show the link pointer:
+// reading and drawing the SVG each time cost the start about a thirtieth of its time. Kept by
+// the application object, so that they go with it.
+class DrawnPictures : public QObject {
+ public:
+  using Key = std::tuple<QString, int, int, qreal>;
+
+  static DrawnPictures* OfApplication() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return nullptr;
+    auto* kept =
+        dynamic_cast<DrawnPictures*>(app->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    return kept ? kept : new DrawnPictures(app);
+  }
+
+  std::map<Key, QPixmap> pixmaps;
+
+ private:
+  static constexpr QLatin1StringView kName{"korvex_drawn_pictures"};
+
+  explicit DrawnPictures(QObject* parent) : QObject(parent) { setObjectName(kName); }
+};
+
+QPixmap Render(const QString& path, QSize size, qreal device_pixel_ratio) {
+  DrawnPictures* drawn = DrawnPictures::OfApplication();
+  if (!drawn) return RenderOnce(path, size, device_pixel_ratio);
+  const DrawnPictures::Key key{path, size.width(), size.height(), device_pixel_ratio};
+  auto kept = drawn->pixmaps.find(key);
+  if (kept == drawn->pixmaps.end())
+    kept = drawn->pixmaps.emplace(key, RenderOnce(path, size, device_pixel_ratio)).first;
+  return kept->second;
+}
+
 // The sizes desktops and notification areas ask a program icon for.
 constexpr std::array kIconSides = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int kLargestIconSide = 1024;
 
-// The program icon drawn at a size only when that size is first asked for, from one reading of
-// the SVG, and kept. Drawing every size up front for the application, each window and the tray
-// cost the start about a tenth of its time. Our own pixmaps rather than the SVG icon engine, so
-// the icon does not depend on an image plugin being installed.
+// The program icon at a size only when that size is first asked for, and kept: the usual sizes
+// predrawn, any other drawn from one reading of the SVG. Drawing every size up front for the
+// application, each window and the tray cost the start about a tenth of its time. Our own
+// pixmaps rather than the SVG icon engine, so the icon does not depend on an image plugin being
+// installed.
 class ProgramIconEngine : public QIconEngine {
  public:
-  ProgramIconEngine() : renderer_(ProgramIconPath()) {}
-
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    renderer_.render(painter, rect);
+    Renderer().render(painter, rect);
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -71,8 +140,13 @@ class ProgramIconEngine : public QIconEngine {
     if (side <= 0 || side > kLargestIconSide) return {};
     auto kept = pixmaps_.find(side);
     if (kept == pixmaps_.end()) {
-      if (!renderer_.isValid()) return {};
-      kept = pixmaps_.emplace(side, QPixmap::fromImage(Paint(renderer_, QSize(side, side)))).first;
+      QImage image =
+          Predrawn(QStringLiteral(":/predrawn/korvex-%1.argb").arg(side), QSize(side, side));
+      if (image.isNull()) {
+        if (!Renderer().isValid()) return {};
+        image = Paint(Renderer(), QSize(side, side));
+      }
+      kept = pixmaps_.emplace(side, QPixmap::fromImage(image)).first;
     }
     return kept->second;
   }
@@ -94,7 +168,13 @@ class ProgramIconEngine : public QIconEngine {
   // The icon is square: the largest square that fits the wish.
   static int Side(const QSize& size) { return std::max(0, std::min(size.width(), size.height())); }
 
-  QSvgRenderer renderer_;
+  // Read at the first size that is not predrawn.
+  QSvgRenderer& Renderer() {
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(ProgramIconPath());
+    return *renderer_;
+  }
+
+  std::unique_ptr<QSvgRenderer> renderer_;
   std::map<int, QPixmap> pixmaps_;
 };
 
@@ -141,6 +221,12 @@ QIcon ProgramIcon() {
   const QIcon icon(new ProgramIconEngine);
   app->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
+}
+
+QImage DrawSvg(const QString& path, QSize pixels) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid() || pixels.isEmpty()) return {};
+  return Paint(renderer, pixels);
 }
 
 QCursor LinkCursor(qreal device_pixel_ratio) {

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -37,6 +38,10 @@ QPixmap PaymentPixmap(QSize size, qreal device_pixel_ratio = 1.0);
 
 /// The program's icon, with renderings at the sizes desktops and notification areas ask for.
 QIcon ProgramIcon();
+
+/// The picture at `path` drawn from its SVG now at `pixels`, without a kept or predrawn copy;
+/// null where it is no picture.
+QImage DrawSvg(const QString& path, QSize pixels);
 
 /// The hand pointer over links and tool pictures, drawn for `device_pixel_ratio`.
 QCursor LinkCursor(qreal device_pixel_ratio = 1.0);
