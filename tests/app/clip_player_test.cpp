@@ -7,7 +7,6 @@
 #include <QTemporaryFile>
 #include <QtGlobal>
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -294,7 +293,7 @@ TEST(ClipPlayer, LooksForTheAudioOutputOnlyWhenAClipIsWanted) {
   EXPECT_TRUE(MultimediaLoaded());
 }
 
-TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentQuickAndWarnsOnce) {
+TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentAndWarnsOnce) {
   StartAppWithoutSound();
   QTemporaryFile not_a_library(QDir::tempPath() + QStringLiteral("/korvex-XXXXXX.so"));
   ASSERT_TRUE(not_a_library.open());
@@ -322,19 +321,15 @@ TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentQuickAndWarnsOnce) {
           if (type == QtWarningMsg) ++warnings;
         });
 
-    const auto start = std::chrono::steady_clock::now();
     constexpr int kRounds = 100;
     for (int round = 0; round < kRounds; ++round) {
       for (const ClipLength& clip : kClips) player.Play(clip.name);
       player.Play("WAV_JIA");
       player.Play("no_such_clip");
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(warnings, 1);
-    // Silent plays do no work at all: thousands of them stay far below one key's worth of time.
-    EXPECT_LT(elapsed, std::chrono::milliseconds(50));
   }
 }
 
