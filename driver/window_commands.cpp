@@ -25,10 +25,6 @@
 namespace korvex::driver {
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Two whole numbers separated by a space, as the size and range commands take them.
 std::optional<std::pair<int, int>> TwoNumbers(std::string_view text) {
   const auto [first, second] = SplitWord(text);
@@ -41,14 +37,15 @@ std::optional<std::pair<int, int>> TwoNumbers(std::string_view text) {
 
 std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
-// Lets Qt deliver what the last action posted (activation, focus, deferred deletes); the
-// program's timers are never started in the driver, so no tick slips in here.
+// Makes `window` the active one, as a click on it or a move of the focus there would.
 void Activate(QWidget& window) {
   if (QApplication::activeWindow() == &window || !window.isVisible()) return;
   window.activateWindow();
   QApplication::setActiveWindow(&window);
 }
 
+// Lets Qt deliver what the last action posted (activation, focus, deferred deletes); the
+// program's timers are never started in the driver, so no tick slips in here.
 void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,7 +152,7 @@ QWidget* WindowCommands::ActiveWindow() const {
 }
 
 QWidget* WindowCommands::Find(std::string_view name) const {
-  const QString wanted = Q(name);
+  const QString wanted = mainwindow::Utf8(name);
   std::vector<QWidget*> windows = program_.LoadedWindowWidgets();
   if (QWidget* active = QApplication::activeWindow()) windows.insert(windows.begin(), active);
   for (QWidget* window : windows) {
@@ -203,7 +200,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     }
     // Only the standard calculator's window has timers; they stop with it.
     for (int i = 0; i < count && program_.main_window(); ++i)
-      if (!program_.main_window()->FireTimer(Q(timer)))
+      if (!program_.main_window()->FireTimer(mainwindow::Utf8(timer)))
         return "error: no timer " + std::string(timer);
     return std::string(kNoAnswer);
   }

@@ -19,12 +19,7 @@ QSize OuterPixels() {
 void ExpressionWindow::SizeRule() {
   if (in_size_rule_ || (windowState() & Qt::WindowMinimized)) return;
   in_size_rule_ = true;
-  // The outer size holds the frame the platform draws around the client area, whatever its
-  // width on this desktop.
-  const QSize frame = frameGeometry().size() - size();
-  const QSize client = OuterPixels() - frame;
-  // Held fixed, so window managers offer neither a border to drag nor a maximize button.
-  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  mainwindow::HoldOuterSize(*this, OuterPixels());
   in_size_rule_ = false;
 }
 

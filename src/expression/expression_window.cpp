@@ -27,15 +27,6 @@ constexpr char kLinkRed[] = "255,0,0";
 constexpr char kButtonText[] = "buttontext";
 constexpr std::size_t kShortestEvaluated = 3;
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString ColourText(const Colour& colour) {
-  if (!colour.system.empty()) return Q(colour.system);
-  return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
-}
-
 // System colours are the desktop's own; only red, green and blue change the palette.
 void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour) {
   if (!colour.system.empty()) return;
@@ -56,7 +47,7 @@ QPalette::ColorRole TextRole(ControlKind kind) {
 }
 
 QWidget* MakeControl(const ControlLayout& layout, QWidget* parent) {
-  const QString caption = Q(layout.caption);
+  const QString caption = mainwindow::Utf8(layout.caption);
   switch (layout.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(caption, parent);
@@ -130,15 +121,15 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
 void ExpressionWindow::BuildControls() {
   for (const ControlLayout& layout : ExpressionWindowLayout()) {
     QWidget* widget = MakeControl(layout, this);
-    widget->setObjectName(Q(layout.name));
+    widget->setObjectName(mainwindow::Utf8(layout.name));
     mainwindow::SetTwipsGeometry(*widget,
                                  QRect(layout.left, layout.top, layout.width, layout.height));
     mainwindow::ApplyFont(*widget, layout.font_family, layout.font_points, layout.bold);
     if (auto* label = qobject_cast<QLabel*>(widget)) mainwindow::FitCaption(*label);
     SetRole(*widget, TextRole(layout.kind), layout.color);
     if (layout.kind == ControlKind::TextBox) SetRole(*widget, QPalette::Base, layout.back);
-    widget->setProperty(mainwindow::kColorProperty, ColourText(layout.color));
-    widget->setProperty(mainwindow::kBackProperty, ColourText(layout.back));
+    widget->setProperty(mainwindow::kColorProperty, mainwindow::ColourText(layout.color));
+    widget->setProperty(mainwindow::kBackProperty, mainwindow::ColourText(layout.back));
     widget->show();
     controls_.insert(widget->objectName(), widget);
   }
@@ -168,11 +159,11 @@ void ExpressionWindow::BuildControls() {
 
 void ExpressionWindow::BuildPad() {
   for (const PadKey& key : PadLayout()) {
-    auto* button = new QPushButton(Q(key.caption), this);
-    button->setObjectName(Q(key.name));
+    auto* button = new QPushButton(mainwindow::Utf8(key.caption), this);
+    button->setObjectName(mainwindow::Utf8(key.name));
     mainwindow::SetTwipsGeometry(*button, QRect(key.left, key.top, kPadKeyWidth, kPadKeyHeight));
     mainwindow::ApplyFont(*button, kPadFont, key.font_points, false);
-    if (!key.tooltip.empty()) button->setToolTip(Q(key.tooltip));
+    if (!key.tooltip.empty()) button->setToolTip(mainwindow::Utf8(key.tooltip));
     button->setProperty(mainwindow::kColorProperty, QString::fromLatin1(kButtonText));
     button->setProperty(mainwindow::kBackProperty, QStringLiteral("buttonface"));
     button->show();
@@ -188,7 +179,7 @@ void ExpressionWindow::PressPadKey(const PadKey& key) {
       break;
     case PadAction::Insert:
       // Over the selection, or at the caret; the caret ends behind the inserted text.
-      expression_->insert(Q(key.inserts));
+      expression_->insert(mainwindow::Utf8(key.inserts));
       break;
   }
 }

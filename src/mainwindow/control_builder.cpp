@@ -24,15 +24,6 @@ void SetLinesText(QPlainTextEdit& box, const QString& text) {
 }
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString ColourText(const Colour& colour) {
-  if (!colour.system.empty()) return Text(colour.system);
-  return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
-}
-
 // Only the layout's RGB colours change the palette; system colours are the desktop's own.
 void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour) {
   if (!colour.system.empty()) return;
@@ -79,7 +70,7 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent) {
       return picture;
     }
     case ControlKind::Label: {
-      auto* label = new QLabel(Text(layout.caption), parent);
+      auto* label = new QLabel(Utf8(layout.caption), parent);
       return label;
     }
     case ControlKind::Combo: {
@@ -87,12 +78,12 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent) {
       const auto& items = layout.name == "Combo_Cut"
                               ? std::span<const std::string_view>(kCutItemList)
                               : std::span<const std::string_view>(kDotItemList);
-      for (std::string_view item : items) combo->addItem(Text(item));
+      for (std::string_view item : items) combo->addItem(Utf8(item));
       SetRole(*combo, QPalette::Base, layout.back);
       return combo;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(Text(layout.caption), parent);
+      auto* button = new QPushButton(Utf8(layout.caption), parent);
       button->setFocusPolicy(Qt::NoFocus);
       return button;
     }
@@ -102,15 +93,24 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent) {
 
 }  // namespace
 
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ColourText(const Colour& colour) {
+  if (!colour.system.empty()) return Utf8(colour.system);
+  return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
+}
+
 QString FontText(std::string_view family, double points, bool bold) {
-  QString text = Text(family) + QLatin1Char(' ') + QString::number(points);
+  QString text = Utf8(family) + QLatin1Char(' ') + QString::number(points);
   if (bold) text += QStringLiteral(" bold");
   return text;
 }
 
 void ApplyFont(QWidget& widget, std::string_view family, double points, bool bold) {
   QFont font;
-  font.setFamilies(InstalledFamilies(Text(family)));
+  font.setFamilies(InstalledFamilies(Utf8(family)));
   font.setPointSizeF(points);
   font.setBold(bold);
   widget.setFont(font);
@@ -131,15 +131,15 @@ void FitCaption(QLabel& label) {
 
 void ApplyTextColour(QWidget& widget, int red, int green, int blue) {
   SetRole(widget, QPalette::Text, Colour{{}, red, green, blue});
-  widget.setProperty(kColorProperty, QStringLiteral("%1,%2,%3").arg(red).arg(green).arg(blue));
+  widget.setProperty(kColorProperty, ColourText(Colour{{}, red, green, blue}));
 }
 
 void PlaceControl(QWidget& widget, std::string_view name, const QRect& twips,
                   std::string_view tooltip, std::string_view font_family, double font_points,
                   bool bold) {
-  widget.setObjectName(Text(name));
+  widget.setObjectName(Utf8(name));
   SetTwipsGeometry(widget, twips);
-  if (!tooltip.empty()) widget.setToolTip(Text(tooltip));
+  if (!tooltip.empty()) widget.setToolTip(Utf8(tooltip));
   if (!font_family.empty()) ApplyFont(widget, font_family, font_points, bold);
 }
 

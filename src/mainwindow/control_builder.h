@@ -24,6 +24,12 @@ inline constexpr char kExactTextProperty[] = "exactText";
 /// Shows `text` in `box` line by line and keeps it exactly in `kExactTextProperty`.
 void SetLinesText(QPlainTextEdit& box, const QString& text);
 
+/// `text`, UTF-8, as a QString.
+QString Utf8(std::string_view text);
+
+/// A layout colour as the driver reads it: "R,G,B", or a system colour's name.
+QString ColourText(const Colour& colour);
+
 /// The font text of the layout: family, points, and " bold" where bold.
 QString FontText(std::string_view family, double points, bool bold);
 

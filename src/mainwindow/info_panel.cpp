@@ -2,6 +2,7 @@
 // sponsor window that its "赞助" link shows in the window's place.
 #include <QLabel>
 
+#include "mainwindow/control_builder.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/link_label.h"
 #include "mainwindow/main_window.h"
@@ -14,17 +15,10 @@
 #include "standard/value.h"
 
 namespace korvex::mainwindow {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QWidget* MainWindow::PanelControl(const QString& name) {
   for (const mainwindow::PanelControl& layout : InfoPanelLayout()) {
-    if (Text(layout.name) != name) continue;
+    if (Utf8(layout.name) != name) continue;
     BuildPanel();
     return controls_.value(name);
   }
@@ -41,7 +35,7 @@ void MainWindow::BuildPanel() {
     controls_.insert(widget->objectName(), widget);
   }
   for (std::size_t box = 0; box < std::size(kPanelBoxLabels); ++box) {
-    auto* label = qobject_cast<LinkLabel*>(controls_.value(Text(kPanelBoxLabels[box])));
+    auto* label = qobject_cast<LinkLabel*>(controls_.value(Utf8(kPanelBoxLabels[box])));
     connect(label, &LinkLabel::clicked, this, [this, box] { ChoosePanelBox(box); });
   }
   const auto link = [this](const char* name) {
@@ -55,7 +49,7 @@ void MainWindow::BuildPanel() {
 
 void MainWindow::ClickLogo() {
   BuildPanel();
-  Control<QLabel>("L_Title")->setText(Text(kProgramTitle));
+  Control<QLabel>("L_Title")->setText(Utf8(kProgramTitle));
   Control<QLabel>("L_Ver")->setText(QString::fromStdString(VersionText()));
   // The strip shows only the display; the panel waits until the window is whole again.
   if (standard::IsTrue(calc_.state().MiniMode)) return;
@@ -69,9 +63,9 @@ void MainWindow::ClickLogo() {
 void MainWindow::ChoosePanelBox(std::size_t box) {
   for (std::size_t i = 0; i < std::size(kPanelBoxes); ++i) {
     const bool chosen = i == box;
-    SetCaptionColour(*controls_.value(Text(kPanelBoxLabels[i])),
+    SetCaptionColour(*controls_.value(Utf8(kPanelBoxLabels[i])),
                      chosen ? kChosenLabelColour : kOtherLabelColour);
-    controls_.value(Text(kPanelBoxes[i]))->setVisible(chosen);
+    controls_.value(Utf8(kPanelBoxes[i]))->setVisible(chosen);
   }
 }
 

@@ -80,7 +80,7 @@ void MainWindow::ConnectControls() {
   for (std::size_t i = 0; i < standard::kControlCount; ++i) {
     const auto control = static_cast<ControlId>(i);
     const std::string_view name = standard::ControlName(control);
-    QWidget* widget = controls_.value(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    QWidget* widget = controls_.value(Utf8(name));
     if (auto* button = qobject_cast<QPushButton*>(widget))
       connect(button, &QPushButton::clicked, this, [this, control] { Perform(control); });
     else if (auto* picture = qobject_cast<PictureButton*>(widget))

@@ -15,10 +15,6 @@
 namespace korvex::mainwindow {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Qt::Alignment Alignment(TextAlign align) {
   switch (align) {
     case TextAlign::Centre:
@@ -60,7 +56,7 @@ QPlainTextEdit* TextBox(const PanelControl& layout, QWidget* parent) {
   palette.setColor(QPalette::Base, Qt::white);
   box->setPalette(palette);
   box->setProperty(kBackProperty, QStringLiteral("255,255,255"));
-  SetLinesText(*box, Text(layout.caption));
+  SetLinesText(*box, Utf8(layout.caption));
   return box;
 }
 
@@ -70,13 +66,13 @@ QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
     case PanelKind::Outline:
       return Rectangle(layout, parent);
     case PanelKind::Label: {
-      auto* label = new QLabel(Text(layout.caption), parent);
+      auto* label = new QLabel(Utf8(layout.caption), parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Alignment(layout.align));
       return label;
     }
     case PanelKind::Link: {
-      auto* link = new LinkLabel(Text(layout.caption), parent);
+      auto* link = new LinkLabel(Utf8(layout.caption), parent);
       link->setAlignment(Alignment(layout.align));
       return link;
     }
@@ -89,7 +85,7 @@ QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
       return picture;
     }
     case PanelKind::Button:
-      return new QPushButton(Text(layout.caption), parent);
+      return new QPushButton(Utf8(layout.caption), parent);
   }
   return nullptr;
 }
@@ -104,11 +100,7 @@ void SetCaptionColour(QWidget& widget, const Colour& colour) {
   palette.setColor(QPalette::WindowText, shown);
   palette.setColor(QPalette::Text, shown);
   widget.setPalette(palette);
-  widget.setProperty(
-      kColorProperty,
-      colour.system.empty()
-          ? QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue)
-          : Text(colour.system));
+  widget.setProperty(kColorProperty, ColourText(colour));
 }
 
 QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {

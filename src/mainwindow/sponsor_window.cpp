@@ -22,7 +22,7 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
       links_(links),
       closed_(std::move(closed)) {
   setObjectName(QStringLiteral("ColorEgg"));
-  setWindowTitle(QString::fromUtf8(kSponsorCaption.data(), qsizetype(kSponsorCaption.size())));
+  setWindowTitle(Utf8(kSponsorCaption));
   setWindowIcon(ProgramIcon());
   setAutoFillBackground(true);
   QPalette palette = this->palette();

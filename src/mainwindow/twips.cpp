@@ -50,4 +50,13 @@ QRect TwipsGeometry(const QWidget& widget) {
           pixels.height() * kTwipsPerPixel};
 }
 
+void HoldOuterSize(QWidget& window, const QSize& outer_pixels) {
+  // The client area is what the frame the platform draws leaves of the outer size, whatever the
+  // frame's width on this desktop. Held fixed, so window managers offer neither a border to drag
+  // nor a maximize button.
+  const QSize client = outer_pixels - (window.frameGeometry().size() - window.size());
+  if (window.size() != client || window.minimumSize() != client || window.maximumSize() != client)
+    window.setFixedSize(client);
+}
+
 }  // namespace korvex::mainwindow

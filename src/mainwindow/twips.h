@@ -19,4 +19,7 @@ void SetTwipsGeometry(QWidget& widget, const QRect& twips);
 /// otherwise the pixels times 15. A window reports its outer frame on the screen.
 QRect TwipsGeometry(const QWidget& widget);
 
+/// Holds a framed window at `outer_pixels` including its frame, and fixed there.
+void HoldOuterSize(QWidget& window, const QSize& outer_pixels);
+
 }  // namespace korvex::mainwindow

@@ -7,12 +7,6 @@
 namespace korvex::mortgage {
 namespace {
 
-QString Name(const mainwindow::Colour& colour) {
-  if (!colour.system.empty())
-    return QString::fromUtf8(colour.system.data(), qsizetype(colour.system.size()));
-  return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
-}
-
 // A system colour is the desktop's own, looked up in the widget's palette by its role.
 QColor Resolve(const QWidget& widget, const mainwindow::Colour& colour) {
   if (colour.system.empty()) return QColor(colour.red, colour.green, colour.blue);
@@ -35,7 +29,7 @@ void ApplyColour(QWidget& widget, const mainwindow::Colour& colour) {
   palette.setColor(QPalette::WindowText, resolved);
   palette.setColor(QPalette::Text, resolved);
   widget.setPalette(palette);
-  widget.setProperty(mainwindow::kColorProperty, Name(colour));
+  widget.setProperty(mainwindow::kColorProperty, mainwindow::ColourText(colour));
 }
 
 void SetLinkHot(QWidget& link, bool hot) {
@@ -47,7 +41,7 @@ void ApplyBackColour(QWidget& widget, const mainwindow::Colour& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Base, resolved);
   widget.setPalette(palette);
-  widget.setProperty(mainwindow::kBackProperty, Name(colour));
+  widget.setProperty(mainwindow::kBackProperty, mainwindow::ColourText(colour));
 }
 
 }  // namespace korvex::mortgage

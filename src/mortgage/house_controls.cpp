@@ -20,12 +20,8 @@ namespace {
 using K = HouseControlKind;
 using mainwindow::LinkLabel;
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* MakeLabel(const HouseControl& layout, QWidget* parent) {
-  auto* label = new QLabel(Text(layout.caption), parent);
+  auto* label = new QLabel(mainwindow::Utf8(layout.caption), parent);
   label->setWordWrap(layout.word_wrap);
   label->setAlignment((layout.right_aligned ? Qt::AlignRight : Qt::AlignLeft) |
                       (layout.word_wrap ? Qt::AlignTop : Qt::AlignVCenter));
@@ -38,7 +34,7 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
   switch (layout.kind) {
     case K::TabStrip: {
       auto* strip = new TabStrip(parent);
-      for (std::string_view caption : layout.items) strip->addTab(Text(caption));
+      for (std::string_view caption : layout.items) strip->addTab(mainwindow::Utf8(caption));
       strip->setCurrentIndex(0);
       return strip;
     }
@@ -51,7 +47,7 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
     case K::Label:
       return MakeLabel(layout, parent);
     case K::Link: {
-      auto* link = new LinkLabel(Text(layout.caption), parent);
+      auto* link = new LinkLabel(mainwindow::Utf8(layout.caption), parent);
       SetLinkHot(*link, false);
       return link;
     }
@@ -70,13 +66,13 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
     }
     case K::Combo: {
       auto* combo = new QComboBox(parent);
-      for (std::string_view item : layout.items) combo->addItem(Text(item));
+      for (std::string_view item : layout.items) combo->addItem(mainwindow::Utf8(item));
       // Nothing is chosen until the user chooses.
       combo->setCurrentIndex(-1);
       return combo;
     }
     case K::Button:
-      return new QPushButton(Text(layout.caption), parent);
+      return new QPushButton(mainwindow::Utf8(layout.caption), parent);
   }
   return nullptr;
 }
@@ -108,9 +104,10 @@ QRect TwipsPlace(const HouseControl& layout, const QWidget& widget) {
 QHash<QString, QWidget*> BuildHouseControls(QWidget& window) {
   QHash<QString, QWidget*> controls;
   for (const HouseControl& layout : HouseLayout()) {
-    QWidget* parent = layout.parent.empty() ? &window : controls.value(Text(layout.parent));
+    QWidget* parent =
+        layout.parent.empty() ? &window : controls.value(mainwindow::Utf8(layout.parent));
     QWidget* widget = MakeWidget(layout, parent);
-    widget->setObjectName(Text(layout.name));
+    widget->setObjectName(mainwindow::Utf8(layout.name));
     ApplyLook(layout, *widget);
     mainwindow::SetTwipsGeometry(*widget, TwipsPlace(layout, *widget));
     widget->setEnabled(layout.enabled);

@@ -194,11 +194,7 @@ void MortgageWindow::HoldSize() {
   holding_size_ = true;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-  // The outer size is the window's; its client area is what the system's frame leaves of it.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize client = OuterPixels() - frame;
-  // Held fixed, so window managers offer neither a border to drag nor a maximize button.
-  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  mainwindow::HoldOuterSize(*this, OuterPixels());
   holding_size_ = false;
 }
 

@@ -78,9 +78,10 @@ QPixmap RenderOnce(const QString& path, QSize size, qreal device_pixel_ratio) {
     if (const QImage image = Predrawn(PredrawnResource(path), size); !image.isNull())
       return QPixmap::fromImage(image);
   }
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid() || size.isEmpty() || device_pixel_ratio <= 0) return {};
-  QPixmap pixmap = QPixmap::fromImage(Paint(renderer, size * device_pixel_ratio));
+  if (device_pixel_ratio <= 0) return {};
+  const QImage image = DrawSvg(path, size * device_pixel_ratio);
+  if (image.isNull()) return {};
+  QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(device_pixel_ratio);
   return pixmap;
 }
