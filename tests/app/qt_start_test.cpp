@@ -191,6 +191,57 @@ TEST_F(QtStartTest, ADarkThemeLeavesTheDesignedColours) {
   }
 }
 
+// Roles a screen reader passes over or names itself: drawn outlines and strips, a box's inner
+// viewport and scroll bars, and labels, which are read by their text.
+bool ReadByItself(QAccessible::Role role) {
+  return role == QAccessible::Border || role == QAccessible::Client ||
+         role == QAccessible::ScrollBar || role == QAccessible::StaticText;
+}
+
+void CollectNameless(QAccessibleInterface* parent, const QString& path, QStringList& nameless) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    QAccessibleInterface* child = parent->child(i);
+    if (!child || child->state().invisible) continue;
+    const QString here =
+        path + QLatin1Char('/') + (child->object() ? child->object()->objectName() : QString());
+    if (!ReadByItself(child->role()) && child->text(QAccessible::Name).isEmpty())
+      nameless.append(here);
+    CollectNameless(child, here, nameless);
+  }
+}
+
+TEST_F(QtStartTest, EveryControlHasANameAndTheDisplayReadsItsText) {
+  PrepareOn(plain_desktop_);
+  struct Case {
+    const char* name;
+    const char* options;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"standard calculator with panel and history", "", "click Image_Logo\nkey H\n"},
+      {"sponsor window", "", "click Image_Logo\nclick L_ZanZhu\n"},
+      {"expression calculator", "/f2", ""},
+      {"mortgage calculator, first tab", "/f7", ""},
+      {"mortgage calculator, fund tab", "/f7", "set Tab_DK 公积金可贷额度计算\n"},
+  };
+  for (const Case& c : cases) {
+    Start(c.options, c.script);
+    QStringList nameless;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible())
+        CollectNameless(QAccessible::queryAccessibleInterface(window), window->objectName(),
+                        nameless);
+    EXPECT_TRUE(nameless.isEmpty())
+        << c.name << ": " << nameless.join(QLatin1Char(' ')).toStdString();
+    driver_.reset();
+  }
+
+  Start("", "key 1\nkey 2\nkey .\nkey 5\n");
+  QAccessibleInterface* display = QAccessible::queryAccessibleInterface(Control("T_Show"));
+  EXPECT_EQ(display->text(QAccessible::Value), QStringLiteral("12.5"));
+  EXPECT_FALSE(display->text(QAccessible::Name).isEmpty());
+}
+
 TEST(KeypadDecimal, OnlyTheKeypadsSeparatorKeysAreTheDecimalKey) {
   struct Case {
     const char* name;
