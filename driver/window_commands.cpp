@@ -330,9 +330,11 @@ std::string WindowCommands::Get(std::string_view what) const {
   const std::string_view suffix = dot == std::string_view::npos ? "" : what.substr(dot + 1);
   const QWidget* widget = Find(name);
   if (!widget) {
-    // Timers and other controls the logic keeps without a widget.
-    if (auto answer = standard::ReadControl(program_.standard().controls(), what))
-      return Escape(*answer);
+    // Timers and other controls the logic keeps without a widget, while their window is loaded:
+    // after it is gone, its controls are no more to be read than the widgets.
+    if (program_.main_window())
+      if (auto answer = standard::ReadControl(program_.standard().controls(), what))
+        return Escape(*answer);
     return "error: no control " + std::string(name);
   }
   if (suffix.empty()) return Escape(Text(*widget));

@@ -53,9 +53,6 @@ EvalResult Round(std::span<const double> arguments) {
   const double places = arguments.size() > 1 ? RoundToWhole(arguments[1]) : 0.0;
   if (places < 0) return Fail(EvalError::InvalidArgument);
   if (places > 15) return RoundBeyondFifteenPlaces(value, places);
-  // The rounding helper gives tiny values back unrounded (their fixed text outgrows its buffer);
-  // anything below 1e-16 is under half a unit of the 15th place and so rounds to 0.
-  if (std::fabs(value) < 1e-16) return {0.0};
   return Checked(RoundToPlaces(value, static_cast<int>(places)));
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "common/number_text.h"
@@ -27,6 +26,8 @@ constexpr std::string_view kBadCeiling = "您输入的可贷上限似乎不正�
 constexpr std::int64_t kYoungestAge = 20;
 constexpr std::int64_t kOldestAge = 58;
 constexpr std::int64_t kLongestTerm = 30;
+constexpr std::size_t kLongestCeiling = 5;
+constexpr double kHighestCeiling = 32767;
 
 // A birth year is four ASCII digits; "１９８０" or "19a0" has four characters but no year.
 std::optional<std::int64_t> ReadBirthYear(std::string_view text) {
@@ -75,9 +76,13 @@ std::variant<CheckMessage, FundResult> CalcFundLimit(
   // A ratio of 0 would leave the wage, payment ÷ (2 × ratio), undefined.
   const std::optional<double> ratio = ReadDecimalText(ratio_text);
   if (!ratio || *ratio == 0) return CriticalError(kBadRatio);
-  if (!IsDigitsOnly(ceiling_text)) return CriticalError(kBadCeiling);
-  // The ceiling is only compared with, so one beyond the double range is above every amount.
-  const double C = ReadDecimalText(ceiling_text).value_or(std::numeric_limits<double>::infinity());
+  // The ceiling is a whole number of 万元 up to 32767, five digits at most as typed: a fund's
+  // ceiling is a few hundred 万元, and the amount shown, which may be the ceiling's text as typed,
+  // must fit its label at a readable size.
+  if (!IsDigitsOnly(ceiling_text) || ceiling_text.size() > kLongestCeiling)
+    return CriticalError(kBadCeiling);
+  const double C = ReadDecimalText(ceiling_text).value_or(kHighestCeiling + 1);
+  if (C > kHighestCeiling) return CriticalError(kBadCeiling);
 
   const double T = static_cast<double>(term);
   const double K = *payment * 0.45 / (*ratio / 100 * 2) * 12;

@@ -1,5 +1,7 @@
 #include "mortgage/fund_page.h"
 
+#include "mortgage/result_label.h"
+
 namespace korvex::mortgage {
 namespace {
 
@@ -38,8 +40,8 @@ CarryOver FundPage::CarryOverResults() const {
 }
 
 void FundPage::Show(const FundResult& result) {
-  amount_->setText(QString::fromStdString(result.L_GJJ_JE));
-  term_->setText(QString::fromStdString(result.L_GJJ_NX));
+  ShowResult(*amount_, QString::fromStdString(result.L_GJJ_JE));
+  ShowResult(*term_, QString::fromStdString(result.L_GJJ_NX));
   carry_over_->setEnabled(result.carry_over_enabled);
 }
 

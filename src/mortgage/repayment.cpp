@@ -26,12 +26,8 @@ constexpr std::string_view kBadFloat = "您输入的利率浮动似乎不正确�
 // cost most of its digits (a rate of 1E-12 % would give a payment several percent too high).
 constexpr double kSmallGrowth = 1e-4;
 
-// Anything below half a fen rounds to 0 at 2 places; saying so here keeps the tiniest doubles, such
-// as the interest at a rate of 1E-300 %, from reaching the rounding and showing as "1E-297".
-std::string ToResultText(double value) {
-  if (std::abs(value) < 0.005) return "0";
-  return FormatNumberText(RoundToPlaces(value, 2));
-}
+// Each result to the fen, as a number text; empty for a figure beyond the double range.
+std::string ToResultText(double value) { return FormatNumberText(RoundToPlaces(value, 2)); }
 
 // x / log1p(x) and x / expm1(x), both 1 at 0, stay exact for the tiniest x, where the product
 // r × P or the growth B - 1 would lose its digits to underflow.

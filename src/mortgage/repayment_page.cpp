@@ -1,6 +1,7 @@
 #include "mortgage/repayment_page.h"
 
 #include "mortgage/repayment.h"
+#include "mortgage/result_label.h"
 
 namespace korvex::mortgage {
 namespace {
@@ -32,10 +33,10 @@ std::optional<CheckMessage> RepaymentPage::Calculate() {
                     cash_->text().toStdString());
   if (const auto* message = std::get_if<CheckMessage>(&outcome)) return *message;
   const auto& result = std::get<RepaymentResult>(outcome);
-  yg1_->setText(Q(result.L_YG1));
-  lx1_->setText(Q(result.L_LX1));
-  yg2_->setText(Q(result.L_YG2));
-  lx2_->setText(Q(result.L_LX2));
+  ShowResult(*yg1_, Q(result.L_YG1));
+  ShowResult(*lx1_, Q(result.L_LX1));
+  ShowResult(*yg2_, Q(result.L_YG2));
+  ShowResult(*lx2_, Q(result.L_LX2));
   return std::nullopt;
 }
 

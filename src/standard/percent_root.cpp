@@ -36,13 +36,11 @@ void PressPercent(Calc& calc) {
 
   static const Decimal kHundred = Decimal::FromParts(100, 0, false);
   const std::string_view sign = calc.controls.T_Sign.text;
-  DecimalResult percent;
-  if (sign == signs::kDivide || sign == signs::kTimes) {
-    percent = Divide(typed.value, kHundred);
-  } else {
-    percent = Multiply(left.value, typed.value);
-    if (percent.ok()) percent = Divide(percent.value, kHundred);
-  }
+  // The hundredth comes first: the left operand times (v ÷ 100) stays in range where the product
+  // of the two before the division would not, and rounds at its last digit only once.
+  DecimalResult percent = Divide(typed.value, kHundred);
+  if (percent.ok() && sign != signs::kDivide && sign != signs::kTimes)
+    percent = Multiply(left.value, percent.value);
   if (!percent.ok()) {
     ShowMessage(calc, kOverflowMessage);
     return;

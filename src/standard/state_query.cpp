@@ -116,7 +116,9 @@ std::optional<std::string> ReadControl(const Controls& c, std::string_view query
     if (control == "T_Show") return c.T_Show.text;
     if (control == "T_Sign") return c.T_Sign.text;
     if (control == "T_Memory") return c.T_Memory.text;
-    if (control == "T_Hist") return c.History.T_Hist.text;
+    // The history window's text box exists only once the window has been loaded.
+    if (control == "T_Hist")
+      return c.History.loaded ? std::optional(c.History.T_Hist.text) : std::nullopt;
     if (control == "Img_Sound") return std::to_string(c.Img_Sound.picture);
     if (control == "Img_Copy") return std::to_string(c.Img_Copy.picture);
     if (control == "Img_Paste") return std::to_string(c.Img_Paste.picture);

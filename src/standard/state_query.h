@@ -17,7 +17,8 @@ std::optional<std::string> ReadVariable(const CalcState& state, const Controls& 
                                         const Module1& module, std::string_view name);
 
 /// A control's state by control name and optional property, as text: "T_Show" (text),
-/// "T_Show.color" ("R,G,B"), "T_Sign", "T_Sign.visible" ("yes"/"no"), "T_Memory", "T_Hist",
+/// "T_Show.color" ("R,G,B"), "T_Sign", "T_Sign.visible" ("yes"/"no"), "T_Memory", "T_Hist"
+/// (while the history window is loaded),
 /// an image switch's picture index ("Img_Sound"), a list's shown item ("Combo_Cut",
 /// "Combo_Dot"), "Combo_Dot.enabled", "Timer1.enabled", "Timer_EntryS.enabled". nullopt for
 /// anything else.

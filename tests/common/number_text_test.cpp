@@ -48,7 +48,6 @@ TEST(NumberText, IgnoresTheProcessLocale) {
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
   EXPECT_EQ(FormatNumberText(0.5), "0.5");
   EXPECT_EQ(FormatNumberText(1e15), "1E+15");
-  EXPECT_EQ(RoundToPlaces(2.675, 2), 2.68);
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -57,20 +56,41 @@ TEST(NumberText, NonFiniteValuesHaveNoText) {
   EXPECT_EQ(FormatNumberText(std::nan("")), "");
 }
 
-TEST(DoubleRounding, TiesGoToEven) {
-  const std::tuple<double, int, double> cases[] = {
-      {2.5, 0, 2.0},         {3.5, 0, 4.0},    {-2.5, 0, -2.0},      {0.125, 2, 0.12},
-      {0.135, 2, 0.14},      {2.675, 2, 2.68}, {716.425, 2, 716.42}, {1.005, 2, 1.0},
-      {60202.2, 2, 60202.2}, {9.995, 2, 10.0}, {-9.995, 2, -10.0},   {0.004, 2, 0.0},
-      {123.456, 1, 123.5},
+// The double times 10^places is what is rounded, so a value whose decimal text ends in 5 goes the
+// way its product lies: up, down, or to even where the product is an exact half.
+TEST(DoubleRounding, RoundsTheProductTiesToEven) {
+  const struct {
+    const char* name;
+    double value;
+    int places;
+    double expected;
+  } cases[] = {
+      {"half to even below", 2.5, 0, 2.0},
+      {"half to even above", 3.5, 0, 4.0},
+      {"negative half", -2.5, 0, -2.0},
+      {"exact eighth", 0.125, 2, 0.12},
+      {"product exactly 13.5", 0.135, 2, 0.14},
+      {"product exactly 267.5", 2.675, 2, 2.68},
+      {"product exactly 71642.5", 716.425, 2, 716.42},
+      {"product 100.49999999999999", 1.005, 2, 1.0},
+      {"product 999.4999999999999", 9.995, 2, 9.99},
+      {"negative product below the half", -9.995, 2, -9.99},
+      {"product 834.5000000000001", 8.345, 2, 8.35},
+      {"product 7116322.500000001", 71163.225000000006, 2, 71163.23},
+      {"product 28.499999999999996", 0.285, 2, 0.28},
+      {"nothing to round", 60202.2, 2, 60202.2},
+      {"below half a fen", 0.004, 2, 0.0},
+      {"one place", 123.456, 1, 123.5},
   };
-  for (const auto& [value, places, expected] : cases) {
-    SCOPED_TRACE(std::to_string(value) + " to " + std::to_string(places));
-    EXPECT_EQ(RoundToPlaces(value, places), expected);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RoundToPlaces(c.value, c.places), c.expected);
   }
   // Far below the last place, or far above any decimals: no digits to round.
   EXPECT_EQ(RoundToPlaces(1.5e-70, 2), 0.0);
   EXPECT_EQ(RoundToPlaces(1e300, 2), 1e300);
+  // A negative value that rounds to nothing is 0, never "-0".
+  EXPECT_FALSE(std::signbit(RoundToPlaces(-0.004, 2)));
   EXPECT_EQ(RoundToWhole(0.5), 0.0);
   EXPECT_EQ(RoundToWhole(1.5), 2.0);
   EXPECT_EQ(RoundToWhole(-1.5), -2.0);

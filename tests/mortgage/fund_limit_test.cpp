@@ -108,6 +108,8 @@ TEST(MortgageFundLimit, EachCheckGivesItsMessage) {
       {"ratio 00", {"1980", "5", "男", "1000", "00", "60"}, kBadRatio},
       {"ratio beyond doubles", {"1980", "5", "男", "1000", std::string(400, '9'), "60"}, kBadRatio},
       {"ceiling with a unit", {"1980", "5", "男", "1000", "10", "60万"}, kBadCeiling},
+      {"ceiling above 32767", {"1980", "5", "男", "1000", "10", "32768"}, kBadCeiling},
+      {"ceiling of six characters", {"1980", "5", "男", "1000", "10", "000060"}, kBadCeiling},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,14 +154,15 @@ TEST(MortgageFundLimit, CeilingDecidesTheAmountShown) {
   } cases[] = {
       {"equal to the amount", "73", "73万"},
       {"exceeded, as typed", "060", "060万"},
-      {"beyond doubles", std::string(400, '9'), "73万"},
+      {"exceeded, five characters as typed", "00060", "00060万"},
+      {"the highest ceiling", "32767", "73万"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Results({"1980", "5", "男", "1000", "10", c.ceiling}).L_GJJ_JE, c.amount);
   }
-  // 30 years at 100000 元 a month gives 8100 万, which a ceiling beyond 16 bits must still hold.
-  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "70000"}).L_GJJ_JE, "8100万");
+  // 30 years at 100000 元 a month gives 8100 万.
+  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "32767"}).L_GJJ_JE, "8100万");
   EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "8099"}).L_GJJ_JE, "8099万");
 }
 
@@ -171,7 +174,6 @@ TEST(MortgageFundLimit, HundredDigitTexts) {
     const char* amount;
   } computed[] = {
       {"payment beyond every ceiling", {"1980", "5", "男", hundred_digits, "10", "60"}, "60万"},
-      {"ceiling above every amount", {"1980", "5", "男", "1000", "10", hundred_digits}, "73万"},
       {"ratio leaving nothing to repay", {"1980", "5", "男", "1000", hundred_digits, "60"}, "0万"},
   };
   for (const auto& c : computed) {
@@ -190,6 +192,7 @@ TEST(MortgageFundLimit, HundredDigitTexts) {
       {"payment beyond doubles",
        {"1980", "5", "男", std::string(400, '9'), "10", "60"},
        kBadPayment},
+      {"hundred-digit ceiling", {"1980", "5", "男", "1000", "10", hundred_digits}, kBadCeiling},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);

@@ -65,6 +65,27 @@ TEST(MortgageRepayment, WorkedExamples) {
   }
 }
 
+// Each result is its double rounded to the fen, not the decimal text the double prints as:
+// 71163.225 is held as 71163.2250000000058…, which goes up to 71163.23. The loans below are
+// those where the two ways part.
+TEST(MortgageRepayment, RoundsTheDoubleToTheFen) {
+  const struct {
+    Inputs in;
+    RepaymentResult out;
+  } cases[] = {
+      {{"5", "7", "", "", "40"}, {"7920.48", "75228.76", "9000", "71163.23"}},
+      {{"5", "3", "", "", "10"}, {"1796.87", "7812.14", "1916.67", "7623.52"}},
+      {{"5", "1.018", "", "", "297"}, {"50791.45", "77487.02", "52019.55", "76846.27"}},
+      {{"20", "1.103", "", "", "717"}, {"33304.94", "823185.78", "36465.43", "794146.21"}},
+      {{"22", "8.75", "", "", "774"}, {"66155.64", "9725089.57", "85755.68", "7478014.78"}},
+      {{"20", "2.05", "", "", "176"}, {"8945.28", "386867.91", "10340", "362319.66"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in.years + " " + c.in.rate + " " + c.in.amount);
+    EXPECT_EQ(Results(c.in), c.out);
+  }
+}
+
 TEST(MortgageRepayment, EachCheckGivesItsMessage) {
   const struct {
     const char* name;

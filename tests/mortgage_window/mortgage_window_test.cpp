@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -246,6 +247,53 @@ TEST_F(MortgageWindowTest, RepaymentsTypedIntoTheWindow) {
     EXPECT_EQ(Caption("L_LX1"), c.lx1);
     EXPECT_EQ(Caption("L_YG2"), c.yg2);
     EXPECT_EQ(Caption("L_LX2"), c.lx2);
+  }
+}
+
+// A figure wider than its label would lose its first digits at the left edge; the label narrows
+// its font instead, and a short figure after a long one is shown at full size again.
+TEST_F(MortgageWindowTest, ResultsShowWholeUpToTheLargestInputs) {
+  const auto expect_whole = [this](const char* name) {
+    auto* label = Child<QLabel>(name);
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(label->text().isEmpty());
+    EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()),
+              label->contentsRect().width())
+        << label->text().toStdString() << " at " << label->font().pointSizeF() << " pt";
+    return label->font().pointSizeF();
+  };
+  const std::string largest_amount = "987654321" + std::string(290, '7');
+  const struct {
+    const char *name, *years, *rate;
+    std::string amount;
+  } loans[] = {
+      {"2000 万 over 22 years", "22", "4.9", "2000"},
+      {"the largest amount", "30", "7.77", largest_amount},
+      {"the largest amount at the highest rate", "5", "99999.99", largest_amount},
+  };
+  for (const auto& loan : loans) {
+    SCOPED_TRACE(loan.name);
+    Choose("Combo_Years", loan.years);
+    Type("T_lilv", loan.rate);
+    Type("T_Cash", loan.amount.c_str());
+    Click("Cmd_OK");
+    EXPECT_TRUE(box_.shown.empty());
+    for (const char* name : {"L_YG1", "L_LX1", "L_YG2", "L_LX2"}) expect_whole(name);
+  }
+  Type("T_Cash", "1");
+  Click("Cmd_OK");
+  EXPECT_EQ(expect_whole("L_LX1"), 21.75);
+
+  ChooseTab(1);
+  const std::string hundred_digits = "1" + std::string(99, '0');
+  for (const char* ceiling : {"32767", "00060"}) {
+    SCOPED_TRACE(ceiling);
+    FillFund("1990", "3", "男", hundred_digits.c_str(), "1", ceiling);
+    Click("Cmd_OK");
+    EXPECT_TRUE(box_.shown.empty());
+    EXPECT_EQ(Caption("L_GJJ_JE"), std::string(ceiling) + "万");
+    expect_whole("L_GJJ_JE");
+    expect_whole("L_GJJ_NX");
   }
 }
 

@@ -42,7 +42,8 @@ TEST(StandardLoad, SecondLoadKeepsTheFieldsThatSurvive) {
   // The window's controls and the named fields start afresh ...
   EXPECT_EQ(harness.Get("T_Show"), "");
   EXPECT_EQ(harness.Get("T_Memory"), "");
-  EXPECT_EQ(harness.Get("T_Hist"), "");
+  // The history window went with the old one and has no text box until it is loaded again.
+  EXPECT_EQ(ReadControl(harness.calculator.controls(), "T_Hist"), std::nullopt);
   EXPECT_EQ(harness.Get("Img_Sound"), "1");
   EXPECT_EQ(harness.Get("Combo_Cut"), "不作处理");
   EXPECT_EQ(harness.Var("GrandTotal"), "0");

@@ -13,6 +13,11 @@ const KeyCase kPercentRootCases[] = {
     {"PercentAsHundredthTimes", "200 × 5 %", {.display = "10"}},
     {"PercentAsHundredthDivided", "200 ÷ 5 %", {.display = "4000"}},
     {"PercentWithoutTypedNumberIsTheResult", "200 ＋ %", {.display = "400"}},
+    // 899999999999991 × 89999999999999 leaves the decimal range; times 899999999999.99 it does
+    // not (the percentage, cut to fourteen characters, is the result).
+    {"PercentOfLargeOperandStaysInRange",
+     "99999999999999 × 9 ＋ %",
+     {.display = "80999999999998", .history = "● 99999999999999×9＋=80999999999998\r\n"}},
     {"PercentWithoutCalculationDoesNothing", "AC 5 %", {.display = "5", .history = ""}},
     {"PercentOnResultDoesNothing", "2 ＋ 3 ＝ %", {.display = "5", .history = "● 2＋3=5\r\n"}},
     {"PercentOnMessageDoesNothing", "7 ÷ 0 ＝ %", {.display = "0不能为除数"}},
