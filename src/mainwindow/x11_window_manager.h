@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace korvex::mainwindow {
+
+/// Whether a window manager runs on the X server the program talks to; nullopt off X11.
+std::optional<bool> X11WindowManagerRuns();
+
+/// The frame the X window manager drew around `window`, in device pixels, as it announces it
+/// (_NET_FRAME_EXTENTS); nullopt off X11, before the window exists, or without an announcement.
+std::optional<QMargins> X11FrameExtents(const QWidget& window);
+
+}  // namespace korvex::mainwindow
