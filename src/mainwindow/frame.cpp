@@ -24,6 +24,16 @@ void MainWindow::ResetTitleButtons() {
 }
 
 void MainWindow::SetTwipsSize(int width, int height) {
+  if (ShowsSliver()) {
+    // The whole window behind the sliver changes size; what shows of it follows. One too wide
+    // to slide (the panel opened) comes out whole first, since it could not slide out later.
+    WindowRect whole = *slid_;
+    if (width >= kNoSlideWidth) AutoHideToggle(true, whole, Strips(), dock_screen_);
+    whole.width = width;
+    whole.height = height;
+    ShowPlace(whole);
+    return;
+  }
   QRect twips = property(kTwipsProperty).toRect();
   if (!property(kTwipsProperty).isValid()) twips = QRect(0, 0, width, height);
   twips.setSize(QSize(width, height));
@@ -47,14 +57,13 @@ void MainWindow::ToggleMiniMode() {
   }
   SetTwipsGeometry(*controls_.value(QStringLiteral("Pic_xia")),
                    mini ? QRect(1680, 1580, 6200, 165) : QRect(60, 5345, 7935, 165));
-  const int width = property(kTwipsProperty).toRect().width();
-  SetTwipsSize(width, mini ? kMiniHeight : kNormalHeight);
+  SetTwipsSize(Place().width, mini ? kMiniHeight : kNormalHeight);
   SizeRule();
 }
 
 void MainWindow::Minimize() {
   if (standard::IsTrue(calc_.state().PanelOpen)) {
-    SetTwipsSize(kNormalWidth, property(kTwipsProperty).toRect().height());
+    SetTwipsSize(kNormalWidth, Place().height);
     calc_.SetPanelOpen(false);
   }
   if (history_) history_->hide();
@@ -101,6 +110,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // A size the window system gave (a border drag) goes back to the rule's size.
   if (TwipsToPixels(property(kTwipsProperty).toRect()).size() != event->size()) SizeRule();
+  CoverSliver();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window system may have put a sliver elsewhere; then the window is whole again.
+  CoverSliver();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
