@@ -83,7 +83,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_) FollowDrag(ScreenPosition(*this, *event));
+  if (drag_)
+    FollowDrag(ScreenPosition(*this, *event));
+  else if (ShowsSliver() && QRectF(rect()).contains(event->position()))
+    AutoHide();  // past the cover's last whole pixel at a fractional scale: still the sliver
   QWidget::mouseMoveEvent(event);
 }
 
