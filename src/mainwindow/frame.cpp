@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_button.h"
 #include "mainwindow/twips.h"
+#include "mainwindow/x11_window_manager.h"
 #include "standard/value.h"
 
 namespace korvex::mainwindow {
@@ -123,8 +124,10 @@ void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window system is still restoring the window while it reports the change; taking the
   // frame away in the middle of that leaves the window unmapped, so the rule runs right after.
-  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-    QTimer::singleShot(0, this, [this] { SizeRule(); });
+  if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
+  QTimer::singleShot(0, this, [this] { SizeRule(); });
+  // Restored: shown again after the sponsor window, the window must not come back minimized.
+  X11ForgetIconicStart(*this);
 }
 
 }  // namespace korvex::mainwindow

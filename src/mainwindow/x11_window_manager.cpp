@@ -62,4 +62,23 @@ std::optional<QMargins> X11FrameExtents(const QWidget& window) {
   return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
 }
 
+void X11ForgetIconicStart(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.windowHandle()) return;
+  const auto id = static_cast<xcb_window_t>(window.windowHandle()->winId());
+  const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9),
+      nullptr));
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 12) return;
+  // Flags, input, initial state, ...; the state counts only with its flag (StateHint).
+  constexpr std::uint32_t kStateHint = 1u << 1;
+  constexpr std::uint32_t kNormalState = 1;
+  auto* hints = static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
+  if (!(hints[0] & kStateHint) || hints[2] == kNormalState) return;
+  hints[2] = kNormalState;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                      32, reply->value_len, hints);
+  xcb_flush(connection);
+}
+
 }  // namespace korvex::mainwindow
