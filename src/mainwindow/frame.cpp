@@ -35,8 +35,8 @@ void MainWindow::SetTwipsSize(int width, int height) {
     ShowPlace(whole);
     return;
   }
-  QRect twips = property(kTwipsProperty).toRect();
-  if (!property(kTwipsProperty).isValid()) twips = QRect(0, 0, width, height);
+  // Where the window system holds the window now, which may not be where the program put it.
+  QRect twips = property(kTwipsProperty).isValid() ? TwipsGeometry(*this) : QRect();
   twips.setSize(QSize(width, height));
   SetTwipsGeometry(*this, twips);
 }

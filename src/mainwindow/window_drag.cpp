@@ -52,8 +52,10 @@ bool MainWindow::FilterFrameMouse(QWidget& control, QEvent* event) {
       } else if (Is(name, {"Pic_shang", "Pic_you"})) {
         ResetTitleButtons();
         AutoHide();
+        return true;  // passed on, it would reach the sliver it left and bring the window back
       } else if (Is(name, {"Pic_zuo", "Pic_xia"})) {
         AutoHide();
+        return true;
       }
       return false;
     }
