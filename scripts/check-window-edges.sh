@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Docking and sliding away at the screen edges under real window managers, which keep windows on
-# the screen when a program moves them: korvex on Xvfb under openbox and under mutter (X11), at
+# the screen when a program moves them: korvex on Xvfb under openbox, mutter and KWin (X11), at
 # QT_SCALE_FACTOR 1 and 2. The pointer goes as a hand moves it: press on the display, drag in
 # steps to the edge, release; leave the window across its border strip; come back to the edge.
 # At the left, right and top edge the window must dock flush, slide away leaving at most a 3 px
 # sliver (6 px at scale 2) and come back whole; it also stays above an ordinary window. The
 # expression window keeps its outer size, frame included.
 #   check-window-edges.sh [BUILD_DIR]     (default build)
-# CHECK_WMS names other window managers to try (x-session.sh's X_SESSION_WM), "kwin_x11" say;
+# CHECK_WMS names the window managers to try (x-session.sh's X_SESSION_WM), "mutter" say;
 # CHECK_SHOTS=DIR keeps a picture of the screen at every step there (openbox-1-left-hidden.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
-scripts/install-deps.sh openbox mutter wmctrl xdotool x11-utils
+scripts/install-deps.sh openbox mutter kwin-x11 wmctrl xdotool x11-utils
 cmake --build "$dir" --target korvex >/dev/null
 
 . scripts/x-session.sh
@@ -160,7 +160,7 @@ check_expression_size() {
 }
 
 started=$(date +%s)
-for X_SESSION_WM in ${CHECK_WMS:-openbox mutter}; do
+for X_SESSION_WM in ${CHECK_WMS:-openbox mutter kwin_x11}; do
   for scale in 1 2; do
     # At scale 2 the window is 1082 × 738 device pixels: a screen of twice the size holds it.
     X_SESSION_SCREEN=$((1280 * scale))x$((720 * scale))

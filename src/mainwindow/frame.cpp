@@ -38,6 +38,9 @@ void MainWindow::SetTwipsSize(int width, int height) {
   // Where the window system holds the window now, which may not be where the program put it.
   QRect twips = property(kTwipsProperty).isValid() ? TwipsGeometry(*this) : QRect();
   twips.setSize(QSize(width, height));
+  // A Wayland compositor learns the window's size only from its limits; a tiling one (sway)
+  // stretches a window it can resize over the whole screen.
+  if (screen_.Placement() == WindowPlacement::Unknown) setFixedSize(TwipsToPixels(twips).size());
   SetTwipsGeometry(*this, twips);
 }
 

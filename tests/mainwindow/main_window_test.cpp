@@ -258,6 +258,10 @@ TEST_F(MainWindowTest, WherePlacesAreUnknownADragDocksNothing) {
   QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(-600, 1));
   EXPECT_EQ(Shown(*window_), before);
   EXPECT_FALSE(standard::IsTrue(calc_.state().Docked));
+  // Its size is all the compositor learns, as limits it cannot stretch the window past.
+  QTest::mouseClick(Child("Img_Mini"), Qt::LeftButton);
+  EXPECT_EQ(window_->minimumSize(), TwipsToPixels(QRect(0, 0, 8115, 1755)).size());
+  EXPECT_EQ(window_->maximumSize(), window_->minimumSize());
 }
 
 TEST_F(MainWindowTest, PanelAndSponsorTextsFitTheirControls) {
