@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs korvex under a real window manager (openbox on Xvfb) and checks what only a window manager
 # shows: the main window minimizes to a captioned bar and comes back frameless, mapped and at its
-# size when the window manager restores it, in full size and in mini mode.
+# size when the window manager restores it, in full size and in mini mode; once restored, it comes
+# back shown, not minimized, after the sponsor window.
 #   check-window-manager.sh [BUILD_DIR]     (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +47,20 @@ minimize_and_restore() {
 
 until_true '[ "$(mapped)" = IsViewable ]' || fail "never shown"
 minimize_and_restore 541x369
+# F1 opens the panel; its 赞助 (at 770, 120) hides the window behind the sponsor window, whose
+# 关闭 (at 518, 430 of its client area) brings it back.
+xdotool key F1
+until_true '[ "$(size)" = 798x369 ]' || fail "no panel"
+click_at 770 120
+until_true '[ -n "$(xdotool search --name "感谢您的支持" 2>/dev/null)" ]' || fail "no sponsor window"
+sponsor=$(xdotool search --name "感谢您的支持" | head -1)
+at=$(xwininfo -id "$sponsor" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+xdotool mousemove $((${at%,*} + 518)) $((${at#*,} + 430)) click 1
+until_true '[ "$(state)" = Normal ] && [ "$(mapped)" = IsViewable ]' ||
+  fail "not shown again after the sponsor window"
+xdotool key F1
+until_true '[ "$(size)" = 541x369 ]' || fail "the panel does not close"
 click_at 483 8
 until_true '[ "$(size)" = 541x117 ]' || fail "no mini mode"
 minimize_and_restore 541x117
-echo "check-window-manager: minimize and restore work under openbox"
+echo "check-window-manager: minimize and restore, and the return from the sponsor window, work under openbox"

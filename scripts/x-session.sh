@@ -2,6 +2,8 @@
 # display it picks itself, with openbox as the window manager.
 #   start_x_session [FBDIR]    sets DISPLAY; with FBDIR, Xvfb keeps its screen in FBDIR/Xvfb_screen0
 #   stop_x_session             ends both, and korvex if $korvex holds its process number
+# X_SESSION_WM names another window manager (mutter, kwin_x11), X_SESSION_SCREEN another screen
+# size (2560x1440).
 
 # Waits up to twenty seconds for a shell condition (a busy machine starts programs slowly).
 until_true() {
@@ -17,22 +19,30 @@ start_x_session() {
   local number fbdir=()
   number=$(mktemp)
   [ -n "${1:-}" ] && fbdir=(-fbdir "$1")
-  Xvfb -displayfd 3 -screen 0 1280x720x24 "${fbdir[@]}" -nolisten tcp 3>"$number" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x720}x24" "${fbdir[@]}" -nolisten tcp \
+    3>"$number" 2>/dev/null &
   xvfb=$!
   until_true '[ -s "$number" ]'
   export DISPLAY=:$(cat "$number")
   rm -f "$number"
   until_true 'xdpyinfo >/dev/null 2>&1'
   # Now and then the window manager's first connection is refused on a loaded machine.
+  local manager=(openbox)
+  case "${X_SESSION_WM:-openbox}" in
+    mutter) manager=(mutter --x11 --replace) ;;
+    kwin_x11) manager=(kwin_x11 --replace) ;;
+    openbox) ;;
+    *) manager=("$X_SESSION_WM") ;;
+  esac
   for attempt in 1 2 3; do
-    openbox >/dev/null 2>&1 &
+    "${manager[@]}" >/dev/null 2>&1 &
     wm=$!
     if until_true 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $wm 2>/dev/null' &&
       wmctrl -m >/dev/null 2>&1; then
       return 0
     fi
   done
-  echo "$(basename "$0"): openbox does not start" >&2
+  echo "$(basename "$0"): ${manager[0]} does not start" >&2
   return 1
 }
 

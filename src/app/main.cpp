@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QStringList>
+#include <iostream>
+#include <string>
 
+#include "app/platform_choice.h"
 #include "app/program.h"
 #include "app/qt_clip_player.h"
 #include "app/qt_message_box.h"
@@ -11,7 +14,14 @@
 #include "resources/pictures/picture_list.h"
 
 int main(int argc, char* argv[]) {
+  // The platform is chosen for this process alone: programs it opens links with choose their own.
+  const std::string platform = korvex::ChoosePlatform(korvex::ReadSessionEnvironment());
+  if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
   QApplication app(argc, argv);
+  if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
+  if (const auto note = korvex::PlatformNote(QGuiApplication::platformName().toStdString());
+      !note.empty())
+    std::cerr << note << '\n';
   korvex::MapWindowsFonts();
   korvex::PrepareQtProgram(app);
   QApplication::setWindowIcon(korvex::ProgramIcon());

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "mainwindow/x11_window_manager.h"
+
 namespace korvex {
 namespace {
 
@@ -68,6 +70,13 @@ ScreenArea QtScreen::AreaAt(int x, int y) const {
   const QRect area = screen->geometry();
   return {area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
           area.height() * kTwipsPerPixel};
+}
+
+WindowPlacement QtScreen::Placement() const {
+  const QString platform = QGuiApplication::platformName();
+  if (platform.startsWith(QLatin1String("wayland"))) return WindowPlacement::Unknown;
+  const std::optional<bool> managed = mainwindow::X11WindowManagerRuns();
+  return managed.value_or(false) ? WindowPlacement::OnScreen : WindowPlacement::Free;
 }
 
 }  // namespace korvex

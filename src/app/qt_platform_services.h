@@ -32,6 +32,9 @@ class QtScreen : public Screen {
   int WidthTwips() const override;
   int HeightTwips() const override;
   ScreenArea AreaAt(int x, int y) const override;
+  /// Free on the offscreen platform and on an X server without a window manager, OnScreen under a
+  /// window manager, Unknown on Wayland.
+  WindowPlacement Placement() const override;
 };
 
 }  // namespace korvex

@@ -10,6 +10,13 @@ struct ScreenArea {
   int height = 0;
 };
 
+/// How the window system treats the places the program gives its windows.
+enum class WindowPlacement {
+  Free,      ///< a window stands where it is put, also past the screen's edges
+  OnScreen,  ///< a window manager keeps every window on the screen
+  Unknown,   ///< the program can neither place its windows nor learn where they stand
+};
+
 /// The size of the screen the windows stand on, in twips.
 class Screen {
  public:
@@ -21,6 +28,8 @@ class Screen {
   virtual ScreenArea AreaAt(int /*x*/, int /*y*/) const {
     return {0, 0, WidthTwips(), HeightTwips()};
   }
+  /// How the window system treats window places now; a window manager may come or go meanwhile.
+  virtual WindowPlacement Placement() const { return WindowPlacement::Free; }
 };
 
 }  // namespace korvex

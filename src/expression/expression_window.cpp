@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QWindow>
 
 #include "common/utf8_text.h"
 #include "expression/expression_box.h"
@@ -217,6 +218,9 @@ void ExpressionWindow::mouseMoveEvent(QMouseEvent* event) {
 
 bool ExpressionWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // By the time the window is first shown on the screen the window manager has told the frame
+  // it put around it; mutter neither moves nor activates the window after that.
+  if (type == QEvent::Expose && watched == windowHandle()) SizeRule();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;

@@ -1,5 +1,7 @@
 #include "mainwindow/docking.h"
 
+#include <algorithm>
+
 namespace korvex::mainwindow {
 
 bool DockAfterMove(WindowRect& window, DockStrips& strips, const ScreenArea& screen) {
@@ -43,6 +45,25 @@ bool AutoHideToggle(bool docked, WindowRect& window, const DockStrips& strips,
     window.left =
         window.left >= right_edge - kPeekSize ? right_edge - window.width : right_edge - kPeekSize;
   return true;
+}
+
+WindowRect SliverOnScreen(const WindowRect& window, const DockStrips& strips,
+                          const ScreenArea& screen) {
+  const int right_edge = screen.left + screen.width;
+  WindowRect sliver = window;
+  // Hidden is read from the place as the slide reads it; the sliver keeps at least the peek size
+  // so that a window pushed further out still leaves something to touch.
+  if (!strips.left && window.left < screen.left) {
+    sliver.left = screen.left;
+    sliver.width = std::max(window.left + window.width - screen.left, kPeekSize);
+  } else if (!strips.top && window.top < screen.top) {
+    sliver.top = screen.top;
+    sliver.height = std::max(window.top + window.height - screen.top, kPeekSize);
+  } else if (!strips.right && window.left >= right_edge - kPeekSize) {
+    sliver.left = std::min(window.left, right_edge - kPeekSize);
+    sliver.width = right_edge - sliver.left;
+  }
+  return sliver;
 }
 
 void RealignAfterWidthChange(bool docked, WindowRect& window, const DockStrips& strips,

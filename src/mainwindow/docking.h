@@ -39,6 +39,12 @@ bool DockAfterMove(WindowRect& window, DockStrips& strips, const ScreenArea& scr
 bool AutoHideToggle(bool docked, WindowRect& window, const DockStrips& strips,
                     const ScreenArea& screen);
 
+/// What stays on the screen of a window slid behind the edge it is docked at: the strip along
+/// that edge, `kPeekSize` deep. A window that is not slid away is returned as it is. Where a
+/// window manager keeps every window on the screen, the hidden window becomes this sliver.
+WindowRect SliverOnScreen(const WindowRect& window, const DockStrips& strips,
+                          const ScreenArea& screen);
+
 /// After a width change a window docked at the right edge stays flush with it.
 void RealignAfterWidthChange(bool docked, WindowRect& window, const DockStrips& strips,
                              const ScreenArea& screen);

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_button.h"
 #include "mainwindow/twips.h"
+#include "mainwindow/x11_window_manager.h"
 #include "standard/value.h"
 
 namespace korvex::mainwindow {
@@ -24,9 +25,22 @@ void MainWindow::ResetTitleButtons() {
 }
 
 void MainWindow::SetTwipsSize(int width, int height) {
-  QRect twips = property(kTwipsProperty).toRect();
-  if (!property(kTwipsProperty).isValid()) twips = QRect(0, 0, width, height);
+  if (ShowsSliver()) {
+    // The whole window behind the sliver changes size; what shows of it follows. One too wide
+    // to slide (the panel opened) comes out whole first, since it could not slide out later.
+    WindowRect whole = *slid_;
+    if (width >= kNoSlideWidth) AutoHideToggle(true, whole, Strips(), dock_screen_);
+    whole.width = width;
+    whole.height = height;
+    ShowPlace(whole);
+    return;
+  }
+  // Where the window system holds the window now, which may not be where the program put it.
+  QRect twips = property(kTwipsProperty).isValid() ? TwipsGeometry(*this) : QRect();
   twips.setSize(QSize(width, height));
+  // A Wayland compositor learns the window's size only from its limits; a tiling one (sway)
+  // stretches a window it can resize over the whole screen.
+  if (screen_.Placement() == WindowPlacement::Unknown) setFixedSize(TwipsToPixels(twips).size());
   SetTwipsGeometry(*this, twips);
 }
 
@@ -47,14 +61,13 @@ void MainWindow::ToggleMiniMode() {
   }
   SetTwipsGeometry(*controls_.value(QStringLiteral("Pic_xia")),
                    mini ? QRect(1680, 1580, 6200, 165) : QRect(60, 5345, 7935, 165));
-  const int width = property(kTwipsProperty).toRect().width();
-  SetTwipsSize(width, mini ? kMiniHeight : kNormalHeight);
+  SetTwipsSize(Place().width, mini ? kMiniHeight : kNormalHeight);
   SizeRule();
 }
 
 void MainWindow::Minimize() {
   if (standard::IsTrue(calc_.state().PanelOpen)) {
-    SetTwipsSize(kNormalWidth, property(kTwipsProperty).toRect().height());
+    SetTwipsSize(kNormalWidth, Place().height);
     calc_.SetPanelOpen(false);
   }
   if (history_) history_->hide();
@@ -101,14 +114,23 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // A size the window system gave (a border drag) goes back to the rule's size.
   if (TwipsToPixels(property(kTwipsProperty).toRect()).size() != event->size()) SizeRule();
+  CoverSliver();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window system may have put a sliver elsewhere; then the window is whole again.
+  CoverSliver();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window system is still restoring the window while it reports the change; taking the
   // frame away in the middle of that leaves the window unmapped, so the rule runs right after.
-  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-    QTimer::singleShot(0, this, [this] { SizeRule(); });
+  if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
+  QTimer::singleShot(0, this, [this] { SizeRule(); });
+  // Restored: shown again after the sponsor window, the window must not come back minimized.
+  X11ForgetIconicStart(*this);
 }
 
 }  // namespace korvex::mainwindow

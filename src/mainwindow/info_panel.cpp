@@ -58,7 +58,7 @@ void MainWindow::ClickLogo() {
   const bool open = !standard::IsTrue(calc_.state().PanelOpen);
   // Open first, so that the size rule leaves the wider window alone.
   calc_.SetPanelOpen(open);
-  SetTwipsSize(open ? kPanelWidth : kNormalWidth, TwipsGeometry(*this).height());
+  SetTwipsSize(open ? kPanelWidth : kNormalWidth, Place().height);
   RealignDocked();
 }
 

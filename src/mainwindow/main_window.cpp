@@ -117,6 +117,7 @@ void MainWindow::ConnectControls() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterSliverMouse(watched, event)) return true;
   auto* control = qobject_cast<QWidget*>(watched);
   if (control && FilterFrameMouse(*control, event)) return true;
   return QWidget::eventFilter(watched, event);

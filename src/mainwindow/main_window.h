@@ -57,6 +57,7 @@ class MainWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,8 +94,16 @@ class MainWindow : public QWidget {
   void EndDrag();
   void AutoHide();
   void RealignDocked();
+  // The window's place; behind a sliver, the whole window slid away.
   WindowRect Place() const;
   void SetPlace(const WindowRect& place);
+  // Puts the window at `place`, or the sliver of it where a window manager would keep it on the
+  // screen.
+  void ShowPlace(const WindowRect& place);
+  bool ShowsSliver() const;
+  // Lays the cover over a sliver, or takes it away once the window is whole again.
+  void CoverSliver();
+  bool FilterSliverMouse(QObject* watched, QEvent* event);
   DockStrips Strips() const;
   template <typename T>
   T* Control(const char* name) const;
@@ -126,6 +135,9 @@ class MainWindow : public QWidget {
   // The screen the window docked on; the slide and the re-alignment keep to its edges even while
   // the slid-away window stands mostly on a neighbouring screen.
   ScreenArea dock_screen_;
+  // The whole window while the window system shows only its sliver at the edge.
+  std::optional<WindowRect> slid_;
+  QWidget* sliver_cover_ = nullptr;
   // Where the window stood when the sponsor window hid it.
   QRect place_before_sponsor_;
 };

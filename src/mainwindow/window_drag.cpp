@@ -1,6 +1,7 @@
 // Moving the frameless window with the mouse, the docking rule at the release, and the slide
 // behind the screen edge that mouse movements over the border strips set off.
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
@@ -19,6 +20,10 @@ bool Is(const QString& name, std::initializer_list<const char*> names) {
 // Only the left button alone moves the window.
 bool LeftAlone(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton && event.buttons() == Qt::LeftButton;
+}
+
+QRect ToQRect(const WindowRect& place) {
+  return {place.left, place.top, place.width, place.height};
 }
 
 // Where the mouse is on the screen, in pixels. Qt rounds the screen position of the events it
@@ -47,8 +52,10 @@ bool MainWindow::FilterFrameMouse(QWidget& control, QEvent* event) {
       } else if (Is(name, {"Pic_shang", "Pic_you"})) {
         ResetTitleButtons();
         AutoHide();
+        return true;  // passed on, it would reach the sliver it left and bring the window back
       } else if (Is(name, {"Pic_zuo", "Pic_xia"})) {
         AutoHide();
+        return true;
       }
       return false;
     }
@@ -78,7 +85,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_) FollowDrag(ScreenPosition(*this, *event));
+  if (drag_)
+    FollowDrag(ScreenPosition(*this, *event));
+  else if (ShowsSliver() && QRectF(rect()).contains(event->position()))
+    AutoHide();  // past the cover's last whole pixel at a fractional scale: still the sliver
   QWidget::mouseMoveEvent(event);
 }
 
@@ -88,7 +98,13 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::BeginDrag(const QPointF& screen_position) {
-  drag_ = Drag{screen_position, TwipsGeometry(*this)};
+  if (screen_.Placement() == WindowPlacement::Unknown) {
+    // The window system alone knows where the window stands, so it moves it; the program learns
+    // no place to dock by.
+    if (QWindow* native = windowHandle()) native->startSystemMove();
+    return;
+  }
+  drag_ = Drag{screen_position, ToQRect(Place())};
 }
 
 void MainWindow::FollowDrag(const QPointF& screen_position) {
@@ -120,23 +136,70 @@ void MainWindow::AutoHide() {
   if (!AutoHideToggle(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_))
     return;
   TakeFocus();
-  SetPlace(place);
+  ShowPlace(place);
+}
+
+void MainWindow::ShowPlace(const WindowRect& place) {
+  // A window manager would keep the slid-away window on the screen with much of it still in
+  // view; the window becomes the sliver that the slide leaves on the screen instead.
+  const WindowRect sliver = SliverOnScreen(place, Strips(), dock_screen_);
+  if (sliver == place || screen_.Placement() != WindowPlacement::OnScreen) {
+    SetPlace(place);
+    return;
+  }
+  SetPlace(sliver);
+  slid_ = place;
+  CoverSliver();
+}
+
+bool MainWindow::ShowsSliver() const {
+  return slid_ && TwipsGeometry(*this) == ToQRect(SliverOnScreen(*slid_, Strips(), dock_screen_));
+}
+
+void MainWindow::CoverSliver() {
+  const bool sliver = ShowsSliver();
+  if (!sliver && !sliver_cover_) return;
+  if (!sliver_cover_) {
+    // The whole sliver is the place to touch: controls that happen to lie in it would take the
+    // mouse (a title button under a top sliver would even take a click).
+    sliver_cover_ = new QWidget(this);
+    sliver_cover_->setAutoFillBackground(true);
+    sliver_cover_->setBackgroundRole(QPalette::Button);
+    sliver_cover_->setMouseTracking(true);
+    sliver_cover_->installEventFilter(this);
+  }
+  sliver_cover_->setGeometry(rect());
+  sliver_cover_->setVisible(sliver);
+  if (sliver) sliver_cover_->raise();
+}
+
+bool MainWindow::FilterSliverMouse(QObject* watched, QEvent* event) {
+  if (watched != sliver_cover_) return false;
+  if (event->type() == QEvent::MouseMove && ShowsSliver()) AutoHide();
+  const QEvent::Type type = event->type();
+  return type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+         type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
 }
 
 void MainWindow::RealignDocked() {
   WindowRect place = Place();
   RealignAfterWidthChange(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_);
-  SetPlace(place);
+  ShowPlace(place);
 }
 
 WindowRect MainWindow::Place() const {
+  // The whole window stands behind the sliver only while the window system still shows the
+  // sliver just so; anything it did to the window since shows through.
+  if (ShowsSliver()) return *slid_;
   const QRect twips = TwipsGeometry(*this);
   return {twips.x(), twips.y(), twips.width(), twips.height()};
 }
 
 void MainWindow::SetPlace(const WindowRect& place) {
-  const QRect twips(place.left, place.top, place.width, place.height);
+  slid_.reset();
+  const QRect twips = ToQRect(place);
   if (TwipsGeometry(*this) != twips) SetTwipsGeometry(*this, twips);
+  CoverSliver();
 }
 
 DockStrips MainWindow::Strips() const {

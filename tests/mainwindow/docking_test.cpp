@@ -221,6 +221,53 @@ TEST(Docking, OnASecondScreenItsOwnEdgesCount) {
   EXPECT_FALSE(DockAfterMove(window, strips, kSecondScreen));
 }
 
+TEST(SliverOnScreen, IsThePartOfASlidAwayWindowThatStaysOnTheScreen) {
+  const struct {
+    const char* name;
+    DockStrips strips;
+    WindowRect window;
+    ScreenArea screen;
+    WindowRect sliver;
+  } cases[] = {
+      {"left", kLeftHidden, {-8065, 2000, 8115, 5540}, kScreen, {0, 2000, 50, 5540}},
+      {"top", kTopHidden, {3000, -5490, 8115, 5540}, kScreen, {3000, 0, 8115, 50}},
+      {"top in mini mode", kTopHidden, {3000, -1705, 8115, 1755}, kScreen, {3000, 0, 8115, 50}},
+      {"right", kRightHidden, {19150, 2000, 8115, 5540}, kScreen, {19150, 2000, 50, 5540}},
+      {"left, panel opened while hidden",
+       kLeftHidden,
+       {-8065, 2000, 11964, 5540},
+       kScreen,
+       {0, 2000, 3899, 5540}},
+      {"left of the second screen",
+       kLeftHidden,
+       {19200 + 50 - 8115, 5000, 8115, 5540},
+       kSecondScreen,
+       {19200, 5000, 50, 5540}},
+      {"pushed wholly off the left: still a sliver",
+       kLeftHidden,
+       {-9000, 2000, 8115, 5540},
+       kScreen,
+       {0, 2000, 50, 5540}},
+      // Shown windows and undocked ones stay as they are.
+      {"left, shown", kLeftHidden, {0, 2000, 8115, 5540}, kScreen, {0, 2000, 8115, 5540}},
+      {"right, shown", kRightHidden, {11085, 2000, 8115, 5540}, kScreen, {11085, 2000, 8115, 5540}},
+      {"top-docked, partly left of the screen",
+       kTopHidden,
+       {-3000, 0, 8115, 5540},
+       kScreen,
+       {-3000, 0, 8115, 5540}},
+      {"every strip shown",
+       kAllShown,
+       {-8065, 2000, 8115, 5540},
+       kScreen,
+       {-8065, 2000, 8115, 5540}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SliverOnScreen(c.window, c.strips, c.screen), c.sliver);
+  }
+}
+
 TEST(RealignAfterWidthChange, KeepsOnlyARightDockedWindowFlushWithTheEdge) {
   const ScreenArea& screen = kScreen;
   // Opening the panel moves a right-docked window left by 3849 twips, closing moves it back.

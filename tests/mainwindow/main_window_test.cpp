@@ -20,6 +20,7 @@
 #include "mainwindow/sponsor_window.h"
 #include "mainwindow/twips.h"
 #include "standard/key_map.h"
+#include "standard/value.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -52,6 +53,8 @@ class FixedScreen : public Screen {
  public:
   int WidthTwips() const override { return 19200; }
   int HeightTwips() const override { return 10800; }
+  WindowPlacement Placement() const override { return placement; }
+  WindowPlacement placement = WindowPlacement::Free;
 };
 
 class TipOnly : public TrayIcon {
@@ -179,6 +182,86 @@ TEST_F(MainWindowTest, TheLeftButtonMovesTheWindowFromItsBackgroundDisplayMemory
     const QRect after = TwipsGeometry(*window_);
     EXPECT_EQ(after.topLeft() - before.topLeft(), moves ? QPoint(150, 60) : QPoint(0, 0));
   }
+}
+
+// The window's place in twips, as the window system holds it.
+QRect Shown(const QWidget& window) { return TwipsGeometry(window); }
+
+class WindowManagerTest : public MainWindowTest {
+ protected:
+  WindowManagerTest() { screen_.placement = WindowPlacement::OnScreen; }
+  // Drags the window by its background by `pixels` and lets go.
+  void DragBy(const QPoint& pixels) {
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseMove(window_.get(), QPoint(1, 1) + pixels);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1) + pixels);
+  }
+  // Qt passes on no move to where the mouse already is: each hover takes another point.
+  void Hover(const char* strip) { QTest::mouseMove(Child(strip), QPoint(1, 1 + hovers_++)); }
+  int hovers_ = 0;
+};
+
+TEST_F(WindowManagerTest, TheSlidAwayWindowIsTheSliverThatTouchingBringsBack) {
+  const int top = Shown(*window_).y();
+  const struct {
+    const char* edge;
+    QPoint drag;
+    const char* leave_across;
+    QRect docked, sliver;
+  } cases[] = {
+      {"left", {-369, 0}, "Pic_xia", {0, top, 8115, 5540}, {0, top, 50, 5540}},
+      {"right", {738, 0}, "Pic_zuo", {11085, top, 8115, 5540}, {19150, top, 50, 5540}},
+      {"top", {0, -200}, "Pic_xia", {11085, 0, 8115, 5540}, {11085, 0, 8115, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edge);
+    DragBy(c.drag);
+    ASSERT_EQ(Shown(*window_), c.docked);
+    Hover(c.leave_across);
+    EXPECT_EQ(Shown(*window_), c.sliver);
+    EXPECT_TRUE(standard::IsTrue(calc_.state().Docked));
+    // The sliver is covered whole: whatever control lies under it, a touch brings it back.
+    QTest::mouseMove(window_.get(), QPoint(1, 1));
+    EXPECT_EQ(Shown(*window_), c.docked);
+  }
+}
+
+TEST_F(WindowManagerTest, ThePanelBringsASlidAwayWindowOutWholeAndClosingLetsItSlideAgain) {
+  DragBy({738, 0});
+  const int top = Shown(*window_).y();
+  Hover("Pic_zuo");
+  ASSERT_EQ(Shown(*window_), QRect(19150, top, 50, 5540));
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_EQ(Shown(*window_), QRect(19200 - 11964, top, 11964, 5540));
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_EQ(Shown(*window_), QRect(11085, top, 8115, 5540));
+  Hover("Pic_zuo");
+  EXPECT_EQ(Shown(*window_), QRect(19150, top, 50, 5540));
+}
+
+TEST_F(WindowManagerTest, ASliverTheWindowSystemMovedIsAWholeWindowAgain) {
+  DragBy({-369, 0});
+  Hover("Pic_xia");
+  ASSERT_EQ(Shown(*window_).width(), 50);
+  // The window system puts the window elsewhere at its full size: that is what the window is.
+  window_->setGeometry(100, 100, 541, 369);
+  QTest::mouseMove(window_.get(), QPoint(1, 1));
+  EXPECT_EQ(Shown(*window_), QRect(1500, 1500, 8115, 5540));
+}
+
+TEST_F(MainWindowTest, WherePlacesAreUnknownADragDocksNothing) {
+  // On Wayland the compositor moves the window and the program never learns where it stands.
+  screen_.placement = WindowPlacement::Unknown;
+  const QRect before = Shown(*window_);
+  QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  QTest::mouseMove(window_.get(), QPoint(-600, 1));
+  QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(-600, 1));
+  EXPECT_EQ(Shown(*window_), before);
+  EXPECT_FALSE(standard::IsTrue(calc_.state().Docked));
+  // Its size is all the compositor learns, as limits it cannot stretch the window past.
+  QTest::mouseClick(Child("Img_Mini"), Qt::LeftButton);
+  EXPECT_EQ(window_->minimumSize(), TwipsToPixels(QRect(0, 0, 8115, 1755)).size());
+  EXPECT_EQ(window_->maximumSize(), window_->minimumSize());
 }
 
 TEST_F(MainWindowTest, PanelAndSponsorTextsFitTheirControls) {
