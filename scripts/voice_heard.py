@@ -8,8 +8,8 @@ Needs DISPLAY, a sound server the clips reach, xdotool, parec and numpy. Records
 parec while it types a person's sequence, a burst, the voice switched off and on, and a long run;
 then finds each expected clip in the recording by matching its samples near the moment its key
 was typed. Prints one line per expected clip (heard or not, onset after the key, whole or cut)
-and the figures; exits 1 when a clip is missing, a clip that should be whole has a hole, or the
-voice is heard while it is off.
+and the figures; exits 1 when a clip is missing, a clip that should be whole has a hole, the
+voice is heard while it is off, or a stream stays open after the voice has been quiet.
 """
 import os
 import subprocess
@@ -84,8 +84,8 @@ class Recorder:
 
 
 def key(*names, delay_ms=12):
-    """Types keys; returns the time the last one was pressed at the latest (xdotool is started
-    after the time is taken, so onsets count its start too)."""
+    """Types keys; returns the earliest time the last one can have been pressed (xdotool starts
+    after it, so an onset counted from it includes xdotool's start)."""
     sent = time.monotonic() + (len(names) - 1) * delay_ms / 1000
     subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names), check=True)
     return sent
@@ -165,6 +165,11 @@ def main():
     expect("key Esc", "wav_quanbu", key("Escape"))
     time.sleep(1.2)
 
+    # Quiet for a while: the program holds no stream open, and the next clip still comes at once.
+    time.sleep(2.5)
+    streams = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
+                             text=True, check=True).stdout.splitlines()
+
     # Off: silence, whatever is typed; on again: the switch's own word, then the keys.
     off = key("F3")
     for d in "123":
@@ -228,6 +233,8 @@ def main():
         print(f"  voice off for {hi - lo:.1f} s: {'SOUND, peak ' + str(peak) if loud else 'silent'}")
         failures += loud
 
+    print(f"  quiet for 3.7 s: {len(streams)} stream(s) still open")
+    failures += len(streams) > 0
     print(f"clips expected {len(expected)}, heard {heard}")
     if latencies:
         lat = np.array(latencies) * 1000
