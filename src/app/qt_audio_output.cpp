@@ -26,6 +26,9 @@ constexpr int kBytesPerSecond = kSampleRate * kBytesPerSample;
 // second of silence after each clip puts that stretch where nothing is said.
 constexpr int kTrailingSilenceMs = 100;
 
+// The buffer the sink asks the server for, 400 ms.
+constexpr int kBufferBytes = kBytesPerSecond * 2 / 5;
+
 // The stream is given back to the sound server once the voice has been quiet this long, so an
 // idle program holds no stream open (and lets the server suspend its device).
 constexpr int kReleaseAfterMs = 2000;
@@ -38,53 +41,44 @@ QAudioFormat ClipFormat() {
   return format;
 }
 
-// One clip being played: a sink of its own reading the clip's bytes. Qt 6.4's sink, stopped and
-// started again, asks the server for a smaller buffer at every start until the stream no longer
-// starts at all (after about five clips); a new sink each time starts from the same buffer.
-class PlayingClip {
+// One sink for the run, not one per clip: a run that freed a sink for every clip crashed once
+// on PipeWire, as Qt's client may still call back into a sink whose stream has just ended.
+class QtAudioOutput : public AudioOutput {
  public:
-  PlayingClip(const QAudioDevice& device, const QAudioFormat& format, const QByteArray& samples)
-      : sink_(device, format) {
+  QtAudioOutput(const QAudioDevice& device, const QAudioFormat& format) : sink_(device, format) {
+    release_.setSingleShot(true);
+    QObject::connect(&release_, &QTimer::timeout, [this] { sink_.stop(); });
+  }
+
+  // The sink reads the buffer: stop it before either goes.
+  ~QtAudioOutput() override { sink_.stop(); }
+
+  QtAudioOutput(const QtAudioOutput&) = delete;
+  QtAudioOutput& operator=(const QtAudioOutput&) = delete;
+
+  void Play(const QByteArray& samples) override {
+    // Stopping first cuts the clip still playing and keeps the sink from reading the buffer
+    // while it is switched to the new clip.
+    sink_.stop();
+    buffer_.close();
     QByteArray bytes = samples;
     // Whole samples only: the server refuses a write that ends in half of one.
     bytes.append(QByteArray(kTrailingSilenceMs * kSampleRate / 1000 * kBytesPerSample, '\0'));
     buffer_.setData(bytes);
     buffer_.open(QIODevice::ReadOnly);
+    // Qt 6.4 asks the server at every start for the buffer it got back the last time, which
+    // the server returns smaller each time until the stream no longer starts (after about five
+    // clips): the sink asks for the same buffer every time. One that holds a whole digit keeps
+    // the clip going while the program's own thread, which feeds it, is kept busy.
+    sink_.setBufferSize(kBufferBytes);
     sink_.start(&buffer_);
+    release_.start(static_cast<int>(bytes.size() * 1000LL / kBytesPerSecond) + kReleaseAfterMs);
   }
 
-  // The sink reads the buffer: stop it before either goes. Stopping also cuts the clip.
-  ~PlayingClip() { sink_.stop(); }
-
-  PlayingClip(const PlayingClip&) = delete;
-  PlayingClip& operator=(const PlayingClip&) = delete;
-
  private:
+  QTimer release_;
   QBuffer buffer_;
   QAudioSink sink_;
-};
-
-class QtAudioOutput : public AudioOutput {
- public:
-  QtAudioOutput(const QAudioDevice& device, const QAudioFormat& format)
-      : device_(device), format_(format) {
-    release_.setSingleShot(true);
-    QObject::connect(&release_, &QTimer::timeout, [this] { playing_.reset(); });
-  }
-
-  void Play(const QByteArray& samples) override {
-    // The clip still playing is cut before the new one starts: one voice at a time.
-    playing_.reset();
-    playing_ = std::make_unique<PlayingClip>(device_, format_, samples);
-    release_.start(static_cast<int>(samples.size() * 1000LL / kBytesPerSecond) +
-                   kTrailingSilenceMs + kReleaseAfterMs);
-  }
-
- private:
-  QAudioDevice device_;
-  QAudioFormat format_;
-  QTimer release_;
-  std::unique_ptr<PlayingClip> playing_;
 };
 
 // Holds Qt's own messages while it looks for the sound server: without one the player says so
