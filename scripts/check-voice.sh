@@ -6,6 +6,7 @@
 # is not heard, a clip that should be whole has a hole, the voice is heard while it is off, or a
 # stream stays open once the voice has been quiet.
 #   check-voice.sh [--pipewire] [BUILD_DIR]     (default build)
+# KORVEX_VOICE_SAVE=FILE.wav keeps the recording.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 server=pulseaudio
@@ -72,8 +73,10 @@ wmctrl -i -a "$win"
 until_true '[ "$(xdotool getactivewindow 2>/dev/null)" = "$((win))" ]'
 
 echo "check-voice: $(pactl info | awk -F': ' '/Server Name/ {n=$2} /Server Version/ {v=$2} END {print n, v}'), null sink rec"
+save=()
+[ -n "${KORVEX_VOICE_SAVE:-}" ] && save=("$KORVEX_VOICE_SAVE")
 # Debian's own python: python3-numpy installs into it, whatever else is first on PATH.
-if ! /usr/bin/python3 scripts/voice_heard.py src/resources/clips rec.monitor ${KORVEX_VOICE_SAVE:-}; then
+if ! /usr/bin/python3 scripts/voice_heard.py src/resources/clips rec.monitor "${save[@]}"; then
   echo "check-voice: korvex's voice is not heard as it should be; its output:" >&2
   cat "$runtime/korvex.log" >&2
   exit 1

@@ -162,13 +162,14 @@ def main():
     burst = "123456789"
     expect("burst, last key 9", "wav_9", key(*burst, delay_ms=30))
     time.sleep(0.8)
-    expect("key Esc", "wav_quanbu", key("Escape"))
-    time.sleep(1.2)
+    last_clip = key("Escape")
+    expect("key Esc", "wav_quanbu", last_clip)
 
     # Quiet for a while: the program holds no stream open, and the next clip still comes at once.
-    time.sleep(2.5)
+    time.sleep(3.7)
     streams = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
                              text=True, check=True).stdout.splitlines()
+    quiet_for = time.monotonic() - last_clip
 
     # Off: silence, whatever is typed; on again: the switch's own word, then the keys.
     off = key("F3")
@@ -233,7 +234,7 @@ def main():
         print(f"  voice off for {hi - lo:.1f} s: {'SOUND, peak ' + str(peak) if loud else 'silent'}")
         failures += loud
 
-    print(f"  quiet for 3.7 s: {len(streams)} stream(s) still open")
+    print(f"  {quiet_for:.1f} s after the last clip: {len(streams)} stream(s) still open")
     failures += len(streams) > 0
     print(f"clips expected {len(expected)}, heard {heard}")
     if latencies:

@@ -26,7 +26,8 @@ constexpr int kBytesPerSecond = kSampleRate * kBytesPerSample;
 // second of silence after each clip puts that stretch where nothing is said.
 constexpr int kTrailingSilenceMs = 100;
 
-// The buffer the sink asks the server for, 400 ms.
+// The buffer the sink asks the server for, 400 ms: room for a whole digit, so that a moment's
+// delay of the program's thread, which feeds the sink, does not break a word.
 constexpr int kBufferBytes = kBytesPerSecond * 2 / 5;
 
 // The stream is given back to the sound server once the voice has been quiet this long, so an
@@ -68,8 +69,7 @@ class QtAudioOutput : public AudioOutput {
     buffer_.open(QIODevice::ReadOnly);
     // Qt 6.4 asks the server at every start for the buffer it got back the last time, which
     // the server returns smaller each time until the stream no longer starts (after about five
-    // clips): the sink asks for the same buffer every time. One that holds a whole digit keeps
-    // the clip going while the program's own thread, which feeds it, is kept busy.
+    // clips): the sink asks for the same buffer every time.
     sink_.setBufferSize(kBufferBytes);
     sink_.start(&buffer_);
     release_.start(static_cast<int>(bytes.size() * 1000LL / kBytesPerSecond) + kReleaseAfterMs);
