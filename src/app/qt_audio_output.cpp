@@ -8,7 +8,6 @@
 #include <QMediaDevices>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 #include <memory>
