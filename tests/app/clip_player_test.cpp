@@ -310,17 +310,14 @@ TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentAndWarnsOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // Qt reports the missing sound server itself when the player looks for an output; what
-    // counts here is what the plays say.
+    // Looking for the output is where Qt would report the missing sound server; the user is
+    // told once, in one line, whatever is played after.
+    static int messages = 0;
+    messages = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++messages; });
     QtClipPlayer player(c.libraries);
     EXPECT_FALSE(player.IsAudioAvailable());
-    static int warnings = 0;
-    warnings = 0;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-          if (type == QtWarningMsg) ++warnings;
-        });
-
     constexpr int kRounds = 100;
     for (int round = 0; round < kRounds; ++round) {
       for (const ClipLength& clip : kClips) player.Play(clip.name);
@@ -329,7 +326,7 @@ TEST(ClipPlayer, WithoutSoundEveryPlayIsSilentAndWarnsOnce) {
     }
     qInstallMessageHandler(previous);
 
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(messages, 1);
   }
 }
 
