@@ -1,15 +1,26 @@
 #include <QApplication>
 #include <QStringList>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "app/program.h"
 #include "app/qt_clip_player.h"
 #include "app/qt_message_box.h"
 #include "app/qt_platform_services.h"
+#include "app/start_up.h"
 #include "mainwindow/qt_tray_icon.h"
 #include "resources/pictures/font_mapping.h"
 #include "resources/pictures/picture_list.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version, and a start with no display, are answered before Qt looks for one.
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const auto environment = [](const char* name) { return std::getenv(name); };
+  if (const auto status = korvex::AnswerBeforeWindows(arguments, environment, std::cout, std::cerr))
+    return *status;
+
   QApplication app(argc, argv);
   korvex::MapWindowsFonts();
   QApplication::setWindowIcon(korvex::ProgramIcon());
