@@ -80,7 +80,8 @@ if [ $status -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ]; then
 fi
 echo "package: without a display: $(cat "$work/stderr")"
 # The driver package on its own: it needs no display either.
-answer=$(printf 'key 1\nkey +\nkey 2\nkey Enter\nget T_Show\n' | env -i PATH=/usr/bin:/bin korvex-driver)
+answer=$(printf 'key 1\nkey +\nkey 2\nkey Enter\nget T_Show\n' |
+  env -i PATH=/usr/bin:/bin korvex-driver 2>/dev/null)
 [ "$answer" = 3 ] || { echo "package: korvex-driver answered '$answer' to 1 + 2" >&2; exit 1; }
 
 export DISPLAY=:$(head -1 "$work/display")

@@ -41,7 +41,8 @@ DisplaySetting ReadDisplaySetting(const std::vector<std::string_view>& arguments
   setting.x11_display = OptionValue(arguments, "display");
   if (setting.x11_display.empty()) setting.x11_display = Read(environment, "DISPLAY");
   setting.wayland_display = Read(environment, "WAYLAND_DISPLAY");
-  if (setting.wayland_display.empty()) setting.wayland_display = Read(environment, "WAYLAND_SOCKET");
+  if (setting.wayland_display.empty())
+    setting.wayland_display = Read(environment, "WAYLAND_SOCKET");
   return setting;
 }
 

@@ -53,8 +53,8 @@ TEST(UsualOptions, AnythingElseIsTheProgramsOwnCommandLine) {
   // With a display these go on to the start, where the command line's rules answer them.
   const Environment display{{"DISPLAY", ":0"}};
   const std::vector<std::vector<std::string_view>> lines = {
-      {}, {"/f2"}, {"--help", "/f2"}, {"/f2", "--version"}, {"-H"}, {"--HELP"}, {"--versions"},
-      {"-help"}};
+      {},     {"/f2"},    {"--help", "/f2"}, {"/f2", "--version"},
+      {"-H"}, {"--HELP"}, {"--versions"},    {"-help"}};
   for (const auto& line : lines) {
     const Answer a = AnswerFor(line, display);
     EXPECT_EQ(a.status, std::nullopt) << a.out;
