@@ -71,14 +71,17 @@ version=$(env -i PATH=/usr/bin:/bin korvex --version)
   { echo "package: korvex --version printed '$version'" >&2; exit 1; }
 env -i PATH=/usr/bin:/bin korvex --help | grep -q -- '/f7' ||
   { echo "package: korvex --help does not list the options" >&2; exit 1; }
-status=0
-env -i PATH=/usr/bin:/bin korvex /f2 2>"$work/stderr" || status=$?
-if [ $status -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ]; then
-  echo "package: korvex without a display ended with status $status and said:" >&2
-  cat "$work/stderr" >&2
-  exit 1
-fi
-echo "package: without a display: $(cat "$work/stderr")"
+# No display at all, and one named that no X server serves.
+for display in "" "DISPLAY=:59999"; do
+  status=0
+  env -i PATH=/usr/bin:/bin $display korvex /f2 2>"$work/stderr" || status=$?
+  if [ $status -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ]; then
+    echo "package: korvex with '$display' ended with status $status and said:" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  fi
+  echo "package: with '$display': $(cat "$work/stderr")"
+done
 # The driver package on its own: it needs no display either.
 answer=$(printf 'key 1\nkey +\nkey 2\nkey Enter\nget T_Show\n' |
   env -i PATH=/usr/bin:/bin korvex-driver 2>/dev/null)

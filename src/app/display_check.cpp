@@ -33,6 +33,20 @@ Need NeedOf(std::string_view platform) {
 
 }  // namespace
 
+std::string UnreachableDisplayLine(const DisplaySetting& setting) {
+  std::string named;
+  if (!setting.x11_display.empty()) named = "DISPLAY=" + setting.x11_display;
+  if (!setting.wayland_display.empty()) {
+    if (!named.empty()) named += "，";
+    named += "WAYLAND_DISPLAY=" + setting.wayland_display;
+  }
+  if (!setting.platform.empty()) {
+    if (!named.empty()) named += "，";
+    named += "平台 " + setting.platform;
+  }
+  return "korvex: 无法连接图形显示（" + named + "），无法打开窗口\n";
+}
+
 DisplaySetting ReadDisplaySetting(const std::vector<std::string_view>& arguments,
                                   const EnvironmentReader& environment) {
   DisplaySetting setting;

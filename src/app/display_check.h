@@ -26,4 +26,8 @@ DisplaySetting ReadDisplaySetting(const std::vector<std::string_view>& arguments
 /// windows on; "" when there is one, or when the platform needs none (offscreen).
 std::string MissingDisplayLine(const DisplaySetting& setting);
 
+/// One line for standard error when the windowing system could not be started although a
+/// display is named: the display is gone, or refuses the program.
+std::string UnreachableDisplayLine(const DisplaySetting& setting);
+
 }  // namespace korvex

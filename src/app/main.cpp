@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/qt_clip_player.h"
 #include "app/qt_message_box.h"
 #include "app/qt_platform_services.h"
+#include "app/qt_start_guard.h"
 #include "app/start_up.h"
 #include "mainwindow/qt_tray_icon.h"
 #include "resources/pictures/font_mapping.h"
@@ -21,7 +23,11 @@ int main(int argc, char* argv[]) {
   if (const auto status = korvex::AnswerBeforeWindows(arguments, environment, std::cout, std::cerr))
     return *status;
 
+  std::optional<korvex::QtStartGuard> start_guard(
+      std::in_place,
+      korvex::UnreachableDisplayLine(korvex::ReadDisplaySetting(arguments, environment)));
   QApplication app(argc, argv);
+  start_guard.reset();
   korvex::MapWindowsFonts();
   QApplication::setWindowIcon(korvex::ProgramIcon());
   // The program ends its run itself once no window is loaded; a switch between the calculators

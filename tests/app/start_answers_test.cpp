@@ -113,5 +113,21 @@ TEST(DisplayCheck, OneLineAndStatusOneOnlyWhenThePlatformHasNoDisplay) {
   }
 }
 
+TEST(DisplayCheck, AnUnreachableDisplayIsNamedInOneLine) {
+  const struct {
+    DisplaySetting setting;
+    std::vector<std::string_view> named;
+  } cases[] = {
+      {{"xcb", ":97", ""}, {"DISPLAY=:97", "平台 xcb"}},
+      {{"", ":1", "wayland-9"}, {"DISPLAY=:1", "WAYLAND_DISPLAY=wayland-9"}},
+  };
+  for (const auto& c : cases) {
+    const std::string line = UnreachableDisplayLine(c.setting);
+    EXPECT_TRUE(line.starts_with("korvex: ")) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    for (std::string_view name : c.named) EXPECT_NE(line.find(name), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace korvex
