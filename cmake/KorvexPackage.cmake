@@ -74,7 +74,8 @@ for equal installments, equal principal and housing provident fund loans.
 It keeps no files and no settings and never uses the network.")
 
 set(CPACK_DEBIAN_DRIVER_PACKAGE_NAME korvex-driver)
-set(CPACK_DEBIAN_DRIVER_PACKAGE_DEPENDS "${korvex_fonts}")
+# The driver runs the same windows, Qt's Chinese texts included.
+set(CPACK_DEBIAN_DRIVER_PACKAGE_DEPENDS "${korvex_fonts}, qt6-translations-l10n")
 set(CPACK_DEBIAN_DRIVER_DESCRIPTION "run the Korvex desktop calculator from a script
 korvex-driver runs the whole Korvex 桌面计算器, the same windows and widgets,
 on Qt's offscreen platform, so it needs no display. It reads one command a

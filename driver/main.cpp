@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/qt_start.h"
 #include "driver/driver.h"
 #include "resources/pictures/font_mapping.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   korvex::MapWindowsFonts();
+  korvex::PrepareQtProgram(app);
   const QString command_line = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 
   korvex::driver::Driver driver(command_line.toStdString());

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14 git
   xvfb xauth libx11-dev fonts-dejavu-core fonts-wqy-microhei
+  # Qt's own texts (the message boxes' button, the text boxes' menu) in Chinese.
+  qt6-translations-l10n
   locales
   "$@"
 )

@@ -10,6 +10,7 @@
 #include "app/qt_clip_player.h"
 #include "app/qt_message_box.h"
 #include "app/qt_platform_services.h"
+#include "app/qt_start.h"
 #include "app/qt_start_guard.h"
 #include "app/start_up.h"
 #include "mainwindow/qt_tray_icon.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   start_guard.reset();
   korvex::MapWindowsFonts();
+  korvex::PrepareQtProgram(app);
   QApplication::setWindowIcon(korvex::ProgramIcon());
   // The program ends its run itself once no window is loaded; a switch between the calculators
   // or the sponsor window hiding the main window must not end it on the way.

@@ -12,6 +12,7 @@
 #include "common/utf8_text.h"
 #include "expression/expression_box.h"
 #include "expression/expression_layout.h"
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/link_label.h"
 #include "mainwindow/twips.h"
@@ -102,6 +103,7 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
   state_ = LoadedExpressionWindow(start_mode_);
   BuildControls();
   BuildPad();
+  mainwindow::NameControlsForScreenReaders(*this);
   qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("C_AutoCopy")))
       ->setChecked(state_.C_AutoCopy);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
@@ -21,6 +22,7 @@ HistoryWindow::HistoryWindow(std::function<bool()> keep_open)
   hist_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ApplyFont(*hist_, "Tahoma", 12, false);
   resize(TwipsToPixels(QRect(0, 0, 7710, 2910)).size());
+  NameControlsForScreenReaders(*this);
 }
 
 void HistoryWindow::SetHistoryText(const std::string& text) {

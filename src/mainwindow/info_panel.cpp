@@ -2,6 +2,7 @@
 // sponsor window that its "赞助" link shows in the window's place.
 #include <QLabel>
 
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/link_label.h"
@@ -34,6 +35,7 @@ void MainWindow::BuildPanel() {
     QWidget* widget = BuildPanelControl(layout, this);
     controls_.insert(widget->objectName(), widget);
   }
+  NameControlsForScreenReaders(*this);
   for (std::size_t box = 0; box < std::size(kPanelBoxLabels); ++box) {
     auto* label = qobject_cast<LinkLabel*>(controls_.value(Utf8(kPanelBoxLabels[box])));
     connect(label, &LinkLabel::clicked, this, [this, box] { ChoosePanelBox(box); });

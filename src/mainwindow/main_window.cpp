@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/picture_button.h"
@@ -74,6 +75,7 @@ void MainWindow::BuildControls() {
     QWidget* widget = BuildControl(layout, this);
     controls_.insert(widget->objectName(), widget);
   }
+  NameControlsForScreenReaders(*this);
 }
 
 void MainWindow::ConnectControls() {

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/layout_table.h"
 #include "mainwindow/panel_controls.h"
@@ -30,6 +31,7 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
   setPalette(palette);
   setProperty(kBackProperty, QStringLiteral("255,255,255"));
   for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, this);
+  NameControlsForScreenReaders(*this);
 
   auto* payment = findChild<PictureButton*>(QStringLiteral("I_AliPay"));
   payment->ShowPayment();

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
+#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
 #include "mainwindow/link_label.h"
 #include "mainwindow/twips.h"
@@ -78,6 +79,7 @@ void MortgageWindow::BuildControls() {
   fund_.reset();
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   controls_ = BuildHouseControls(*this);
+  mainwindow::NameControlsForScreenReaders(*this);
   repayment_ = std::make_unique<RepaymentPage>(controls_);
   fund_ = std::make_unique<FundPage>(controls_);
   ConnectControls();
