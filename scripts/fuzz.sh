@@ -13,11 +13,13 @@ dir=build-fuzz
 scripts/install-deps.sh clang libclang-rt-14-dev
 
 # Every library is built with coverage for the fuzzer (fuzzer-no-link) and the sanitizers
-# (KORVEX_SANITIZE); only the fuzz targets themselves link libFuzzer's main.
+# (KORVEX_SANITIZE); only the fuzz targets themselves link libFuzzer's main. The same clang
+# build compiles everything else but the tests too (the program, the driver, the soaks, the
+# benchmarks), failing on any warning: the project's check that clang builds what GCC builds.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVEX_FUZZ=ON -DKORVEX_SANITIZE=ON -DKORVEX_BUILD_TESTS=OFF -DKORVEX_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build "$dir" --target korvex_fuzzers -j 2
+  -DKORVEX_FUZZ=ON -DKORVEX_SANITIZE=ON -DKORVEX_BUILD_TESTS=OFF -DKORVEX_BUILD_BENCH=ON \
+  -DKORVEX_WERROR=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake --build "$dir" -j 2
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -19,7 +19,15 @@ constexpr std::size_t kLongestDecimalText = 31;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about prepending to a string.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 LengthRule RuleForControl(ControlId control) {
   if (control >= ControlId::Cmd_1 && control <= ControlId::Cmd_9) return LengthRule::TypedDigit;

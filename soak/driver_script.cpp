@@ -100,8 +100,12 @@ std::string BoxText(Rng& rng) {
       return std::string(static_cast<std::size_t>(depth), '(') + "1" +
              std::string(static_cast<std::size_t>(depth - Pick(rng, 0, 1)), ')');
     }
-    case 1:
-      return "1" + std::string(static_cast<std::size_t>(Pick(rng, 90, 110)), '0');
+    case 1: {
+      // Appended, not prepended: GCC 12 at -O3 warns falsely (-Wrestrict) about "1" + text.
+      std::string big = "1";
+      big.append(static_cast<std::size_t>(Pick(rng, 90, 110)), '0');
+      return big;
+    }
     case 2: {
       std::string sum;
       for (int i = Pick(rng, 1, 30000); i > 0; --i) sum += "1+";

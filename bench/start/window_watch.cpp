@@ -42,7 +42,8 @@ struct Options {
 std::optional<Options> ReadOptions(int argc, char* argv[]) {
   Options options;
   int i = 1;
-  for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+  // Each option takes the word after it.
+  for (; i < argc && std::strcmp(argv[i], "--") != 0; i += 2) {
     if (i + 1 >= argc) return std::nullopt;
     const double value = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--settle") == 0)
@@ -53,7 +54,6 @@ std::optional<Options> ReadOptions(int argc, char* argv[]) {
       options.timeout_seconds = value;
     else
       return std::nullopt;
-    ++i;
   }
   for (++i; i < argc; ++i) options.command.push_back(argv[i]);
   if (options.command.empty()) return std::nullopt;

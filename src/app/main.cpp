@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/platform_choice.h"
 #include "app/program.h"
@@ -9,15 +13,27 @@
 #include "app/qt_message_box.h"
 #include "app/qt_platform_services.h"
 #include "app/qt_start.h"
+#include "app/qt_start_guard.h"
+#include "app/start_up.h"
 #include "mainwindow/qt_tray_icon.h"
 #include "resources/pictures/font_mapping.h"
 #include "resources/pictures/picture_list.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version, and a start with no display, are answered before Qt looks for one.
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const auto environment = [](const char* name) { return std::getenv(name); };
+  if (const auto status = korvex::AnswerBeforeWindows(arguments, environment, std::cout, std::cerr))
+    return *status;
+
   // The platform is chosen for this process alone: programs it opens links with choose their own.
   const std::string platform = korvex::ChoosePlatform(korvex::ReadSessionEnvironment());
   if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
+  std::optional<korvex::QtStartGuard> start_guard(
+      std::in_place,
+      korvex::UnreachableDisplayLine(korvex::ReadDisplaySetting(arguments, environment)));
   QApplication app(argc, argv);
+  start_guard.reset();
   if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
   if (const auto note = korvex::PlatformNote(QGuiApplication::platformName().toStdString());
       !note.empty())

@@ -41,7 +41,7 @@ std::optional<std::string> ClipKey(const std::string& name) {
 QStringList AudioOutputLibraries() {
   const QString program = QCoreApplication::applicationDirPath();
   return {program + QStringLiteral("/korvex-audio.so"),
-          program + QStringLiteral("/../lib/korvex/korvex-audio.so")};
+          program + QStringLiteral("/../" KORVEX_AUDIO_DIR "/korvex-audio.so")};
 }
 
 QtClipPlayer::QtClipPlayer(QStringList libraries) : libraries_(std::move(libraries)) {}

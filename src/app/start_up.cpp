@@ -1,6 +1,9 @@
 #include "start_up.h"
 
+#include <ostream>
 #include <string>
+
+#include "app/usual_options.h"
 
 namespace korvex {
 
@@ -18,6 +21,21 @@ bool Main(Module1& module1, std::string_view command_line, MessageBox& box, Wind
   module1.StartMode = decision.StartMode;
   opener.Open(decision.window);
   return true;
+}
+
+std::optional<int> AnswerBeforeWindows(const std::vector<std::string_view>& arguments,
+                                       const EnvironmentReader& environment, std::ostream& out,
+                                       std::ostream& err) {
+  if (const std::optional<std::string> answer = UsualOptionAnswer(arguments)) {
+    out << *answer << std::flush;
+    return 0;
+  }
+  const std::string missing = MissingDisplayLine(ReadDisplaySetting(arguments, environment));
+  if (!missing.empty()) {
+    err << missing << std::flush;
+    return 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvex

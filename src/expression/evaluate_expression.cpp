@@ -14,10 +14,11 @@ constexpr std::size_t kCaptionLength = 14;
 constexpr std::string_view kErrorTitle = "表达式错误";
 constexpr std::string_view kErrorText = "表达式有错误，请检查运算符或函数是否正确。";
 
-// A caption that starts with the point gets its "0" back.
+// A caption that starts with the point gets its "0" back. (One character inserted: GCC 12 at
+// -O3 warns falsely, -Wrestrict, about inserting a text at the front.)
 void TouchUpResult(std::string& caption) {
-  if (caption.starts_with('.')) caption.insert(0, "0");
-  if (caption.starts_with("-.")) caption.replace(0, 1, "-0");
+  if (caption.starts_with('.')) caption.insert(caption.begin(), '0');
+  if (caption.starts_with("-.")) caption.insert(caption.begin() + 1, '0');
 }
 
 }  // namespace

@@ -73,7 +73,10 @@ void GroupThousands(Calc& calc) {
   const std::size_t end = point == std::string::npos ? grouped.size() : point;
   const std::size_t digits = end - sign;
 
-  display.assign(grouped, 0, sign);
+  // The sign by hand: GCC 12 at -O3 warns falsely (-Wrestrict) about assigning a piece of
+  // another string here.
+  display.clear();
+  if (sign != 0) display.push_back('-');
   for (std::size_t i = 0; i < digits; ++i) {
     if (i != 0 && (digits - i) % 3 == 0) display += ',';
     display += grouped[sign + i];

@@ -127,7 +127,9 @@ TEST_F(ExpressionWindow, MegabyteAndDeepExpressions) {
        "0", true},
       {"a megabyte ending in an operator", Repeat("1+", 500'000), "7", true},
       {"nested ten thousand deep, never closed", Repeat("(", deep) + "1", "7", true},
-      {"closed ten thousand times too often", "1" + Repeat(")", deep), "7", true},
+      // Appended, not "1" + text: GCC 12 at -O3 warns falsely (-Wrestrict) about the prepend.
+      {"closed ten thousand times too often", std::string("1").append(Repeat(")", deep)), "7",
+       true},
       {"a megabyte of digits", Repeat("9", 1'000'000), "7", true},
       {"a megabyte of bytes that are no UTF-8", Repeat("\xff", 1'000'000), "7", true},
       {"a megabyte of control characters", Repeat("\x01\r\n\t", 250'000), "7", true},
