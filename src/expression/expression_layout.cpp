@@ -6,7 +6,7 @@ namespace korvex::expression {
 namespace {
 
 using K = ControlKind;
-using mainwindow::Colour;
+
 constexpr Colour kButtonText{"buttontext"};
 constexpr Colour kButtonFace{"buttonface"};
 constexpr Colour kWindowText{"windowtext"};

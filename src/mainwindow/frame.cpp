@@ -4,12 +4,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/picture_button.h"
-#include "mainwindow/twips.h"
-#include "mainwindow/x11_window_manager.h"
 #include "standard/value.h"
+#include "widgets/picture_button.h"
+#include "widgets/twips.h"
+#include "widgets/x11_window_manager.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -19,9 +19,9 @@ constexpr char kMinimizedCaption[] = "Korvex 桌面计算器";
 }  // namespace
 
 void MainWindow::ResetTitleButtons() {
-  Control<PictureButton>("Img_Small")->ShowPicture(13);
-  Control<PictureButton>("Img_Mini")->ShowPicture(15);
-  Control<PictureButton>("Img_Exit")->ShowPicture(17);
+  Control<widgets::PictureButton>("Img_Small")->ShowPicture(13);
+  Control<widgets::PictureButton>("Img_Mini")->ShowPicture(15);
+  Control<widgets::PictureButton>("Img_Exit")->ShowPicture(17);
 }
 
 void MainWindow::SetTwipsSize(int width, int height) {
@@ -36,12 +36,14 @@ void MainWindow::SetTwipsSize(int width, int height) {
     return;
   }
   // Where the window system holds the window now, which may not be where the program put it.
-  QRect twips = property(kTwipsProperty).isValid() ? TwipsGeometry(*this) : QRect();
+  QRect twips =
+      property(widgets::kTwipsProperty).isValid() ? widgets::TwipsGeometry(*this) : QRect();
   twips.setSize(QSize(width, height));
   // A Wayland compositor learns the window's size only from its limits; a tiling one (sway)
   // stretches a window it can resize over the whole screen.
-  if (screen_.Placement() == WindowPlacement::Unknown) setFixedSize(TwipsToPixels(twips).size());
-  SetTwipsGeometry(*this, twips);
+  if (screen_.Placement() == WindowPlacement::Unknown)
+    setFixedSize(widgets::TwipsToPixels(twips).size());
+  widgets::SetTwipsGeometry(*this, twips);
 }
 
 void MainWindow::ToggleMiniMode() {
@@ -50,17 +52,17 @@ void MainWindow::ToggleMiniMode() {
   if (mini && standard::IsTrue(calc_.state().PanelOpen)) calc_.SetPanelOpen(false);
   controls_.value(QStringLiteral("Pic_ZheDang"))->setVisible(mini);
   QWidget* outline = controls_.value(QStringLiteral("Shape3"));
-  QRect shape = outline->property(kTwipsProperty).toRect();
+  QRect shape = outline->property(widgets::kTwipsProperty).toRect();
   shape.setHeight(mini ? kMiniHeight : kNormalHeight);
-  SetTwipsGeometry(*outline, shape);
+  widgets::SetTwipsGeometry(*outline, shape);
   for (const char* name : {"Pic_zuo", "Pic_you"}) {
     QWidget* strip = controls_.value(QString::fromLatin1(name));
-    QRect rect = strip->property(kTwipsProperty).toRect();
+    QRect rect = strip->property(widgets::kTwipsProperty).toRect();
     rect.setHeight(mini ? kMiniSideStrip : kNormalSideStrip);
-    SetTwipsGeometry(*strip, rect);
+    widgets::SetTwipsGeometry(*strip, rect);
   }
-  SetTwipsGeometry(*controls_.value(QStringLiteral("Pic_xia")),
-                   mini ? QRect(1680, 1580, 6200, 165) : QRect(60, 5345, 7935, 165));
+  widgets::SetTwipsGeometry(*controls_.value(QStringLiteral("Pic_xia")),
+                            mini ? QRect(1680, 1580, 6200, 165) : QRect(60, 5345, 7935, 165));
   SetTwipsSize(Place().width, mini ? kMiniHeight : kNormalHeight);
   SizeRule();
 }
@@ -113,7 +115,8 @@ void MainWindow::SizeRule() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // A size the window system gave (a border drag) goes back to the rule's size.
-  if (TwipsToPixels(property(kTwipsProperty).toRect()).size() != event->size()) SizeRule();
+  if (widgets::TwipsToPixels(property(widgets::kTwipsProperty).toRect()).size() != event->size())
+    SizeRule();
   CoverSliver();
 }
 
@@ -130,7 +133,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
   QTimer::singleShot(0, this, [this] { SizeRule(); });
   // Restored: shown again after the sponsor window, the window must not come back minimized.
-  X11ForgetIconicStart(*this);
+  widgets::X11ForgetIconicStart(*this);
 }
 
 }  // namespace korvex::mainwindow

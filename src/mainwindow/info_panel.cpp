@@ -2,24 +2,27 @@
 // sponsor window that its "赞助" link shows in the window's place.
 #include <QLabel>
 
-#include "mainwindow/accessible_names.h"
+#include "frame/layout_table.h"
+#include "frame/panel_layout.h"
+#include "frame/panel_texts.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/layout_table.h"
-#include "mainwindow/link_label.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/panel_controls.h"
-#include "mainwindow/panel_layout.h"
-#include "mainwindow/panel_texts.h"
 #include "mainwindow/program_version.h"
 #include "mainwindow/sponsor_window.h"
-#include "mainwindow/twips.h"
 #include "standard/value.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/link_label.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 
 QWidget* MainWindow::PanelControl(const QString& name) {
   for (const mainwindow::PanelControl& layout : InfoPanelLayout()) {
-    if (Utf8(layout.name) != name) continue;
+    if (widgets::Utf8(layout.name) != name) continue;
     BuildPanel();
     return controls_.value(name);
   }
@@ -35,23 +38,25 @@ void MainWindow::BuildPanel() {
     QWidget* widget = BuildPanelControl(layout, this);
     controls_.insert(widget->objectName(), widget);
   }
-  NameControlsForScreenReaders(*this);
+  widgets::NameControlsForScreenReaders(*this);
   for (std::size_t box = 0; box < std::size(kPanelBoxLabels); ++box) {
-    auto* label = qobject_cast<LinkLabel*>(controls_.value(Utf8(kPanelBoxLabels[box])));
-    connect(label, &LinkLabel::clicked, this, [this, box] { ChoosePanelBox(box); });
+    auto* label =
+        qobject_cast<widgets::LinkLabel*>(controls_.value(widgets::Utf8(kPanelBoxLabels[box])));
+    connect(label, &widgets::LinkLabel::clicked, this, [this, box] { ChoosePanelBox(box); });
   }
   const auto link = [this](const char* name) {
-    return qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name)));
+    return qobject_cast<widgets::LinkLabel*>(controls_.value(QString::fromLatin1(name)));
   };
-  connect(link("L_Email"), &LinkLabel::clicked, this, [this] { links_.Open(FeedbackMailLink()); });
-  connect(link("L_Weibo"), &LinkLabel::clicked, this,
+  connect(link("L_Email"), &widgets::LinkLabel::clicked, this,
+          [this] { links_.Open(FeedbackMailLink()); });
+  connect(link("L_Weibo"), &widgets::LinkLabel::clicked, this,
           [this] { links_.Open(std::string(kWeiboAddress)); });
-  connect(link("L_ZanZhu"), &LinkLabel::clicked, this, &MainWindow::OpenSponsorWindow);
+  connect(link("L_ZanZhu"), &widgets::LinkLabel::clicked, this, &MainWindow::OpenSponsorWindow);
 }
 
 void MainWindow::ClickLogo() {
   BuildPanel();
-  Control<QLabel>("L_Title")->setText(Utf8(kProgramTitle));
+  Control<QLabel>("L_Title")->setText(widgets::Utf8(kProgramTitle));
   Control<QLabel>("L_Ver")->setText(QString::fromStdString(VersionText()));
   // The strip shows only the display; the panel waits until the window is whole again.
   if (standard::IsTrue(calc_.state().MiniMode)) return;
@@ -65,15 +70,15 @@ void MainWindow::ClickLogo() {
 void MainWindow::ChoosePanelBox(std::size_t box) {
   for (std::size_t i = 0; i < std::size(kPanelBoxes); ++i) {
     const bool chosen = i == box;
-    SetCaptionColour(*controls_.value(Utf8(kPanelBoxLabels[i])),
+    SetCaptionColour(*controls_.value(widgets::Utf8(kPanelBoxLabels[i])),
                      chosen ? kChosenLabelColour : kOtherLabelColour);
-    controls_.value(Utf8(kPanelBoxes[i]))->setVisible(chosen);
+    controls_.value(widgets::Utf8(kPanelBoxes[i]))->setVisible(chosen);
   }
 }
 
 void MainWindow::OpenSponsorWindow() {
   if (sponsor_) return;
-  place_before_sponsor_ = TwipsGeometry(*this);
+  place_before_sponsor_ = widgets::TwipsGeometry(*this);
   hide();
   sponsor_ = std::make_unique<SponsorWindow>(links_, [this] { CloseSponsorWindow(); });
   sponsor_->Load(QSize(screen_.WidthTwips(), screen_.HeightTwips()));
@@ -85,7 +90,7 @@ void MainWindow::CloseSponsorWindow() {
   sponsor_.release()->deleteLater();
   // Only hidden meanwhile: the display, the memory and the docking are as they were left.
   show();
-  SetTwipsGeometry(*this, place_before_sponsor_);
+  widgets::SetTwipsGeometry(*this, place_before_sponsor_);
   TakeFocus();
 }
 

@@ -12,11 +12,11 @@
 
 #include "common/desktop_links.h"
 #include "common/screen.h"
-#include "mainwindow/docking.h"
+#include "frame/docking.h"
 #include "mainwindow/history_window.h"
-#include "mainwindow/key_preview.h"
 #include "mainwindow/tray_icon.h"
 #include "standard/standard_calculator.h"
+#include "widgets/key_preview.h"
 
 namespace korvex::mainwindow {
 
@@ -118,7 +118,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<HistoryWindow> history_;
   std::unique_ptr<SponsorWindow> sponsor_;
   bool panel_built_ = false;
-  std::unique_ptr<KeyPreview> key_preview_;
+  std::unique_ptr<widgets::KeyPreview> key_preview_;
   QTimer timer1_;
   QTimer timer_entry_;
   QTimer timer2_;

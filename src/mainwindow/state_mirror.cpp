@@ -2,11 +2,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "frame/layout_table.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/picture_button.h"
-#include "mainwindow/twips.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/picture_button.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -16,8 +19,8 @@ void SetText(QLineEdit& box, const std::string& text) {
   if (box.text() != shown) box.setText(shown);
 }
 
-void SetPicture(PictureButton& picture, int index) {
-  if (picture.property(kPictureProperty).toInt() != index) picture.ShowPicture(index);
+void SetPicture(widgets::PictureButton& picture, int index) {
+  if (picture.property(widgets::kPictureProperty).toInt() != index) picture.ShowPicture(index);
 }
 
 void SetCombo(QComboBox& combo, const standard::ComboBox& state) {
@@ -31,25 +34,25 @@ void MainWindow::Mirror() {
   const standard::Controls& c = calc_.controls();
   auto& show = *Control<QLineEdit>("T_Show");
   SetText(show, c.T_Show.text);
-  ApplyTextColour(show, c.T_Show.color.red, c.T_Show.color.green, c.T_Show.color.blue);
+  widgets::ApplyTextColour(show, c.T_Show.color.red, c.T_Show.color.green, c.T_Show.color.blue);
   auto& sign = *Control<QLineEdit>("T_Sign");
   SetText(sign, c.T_Sign.text);
   sign.setVisible(c.T_Sign.visible);
   SetText(*Control<QLineEdit>("T_Memory"), c.T_Memory.text);
-  SetPicture(*Control<PictureButton>("Img_Sound"), c.Img_Sound.picture);
-  SetPicture(*Control<PictureButton>("Img_Copy"), c.Img_Copy.picture);
-  SetPicture(*Control<PictureButton>("Img_Paste"), c.Img_Paste.picture);
-  SetPicture(*Control<PictureButton>("Img_ThousandSign"), c.Img_ThousandSign.picture);
-  SetPicture(*Control<PictureButton>("Img_TwoRows"), c.Img_TwoRows.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_Sound"), c.Img_Sound.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_Copy"), c.Img_Copy.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_Paste"), c.Img_Paste.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_ThousandSign"), c.Img_ThousandSign.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_TwoRows"), c.Img_TwoRows.picture);
   SetCombo(*Control<QComboBox>("Combo_Cut"), c.Combo_Cut);
   SetCombo(*Control<QComboBox>("Combo_Dot"), c.Combo_Dot);
 
   // The two-row layout moves the display down and makes its font smaller.
   const DisplayRow& row = calc_.state().TwoRowsOn ? kTwoRowDisplay : kOneRowDisplay;
   const QRect twips(180, row.top, 7755, row.height);
-  if (show.property(kTwipsProperty).toRect() != twips) {
-    SetTwipsGeometry(show, twips);
-    ApplyFont(show, "Verdana", row.font_points, true);
+  if (show.property(widgets::kTwipsProperty).toRect() != twips) {
+    widgets::SetTwipsGeometry(show, twips);
+    widgets::ApplyFont(show, "Verdana", row.font_points, true);
   }
 
   if (c.History.loaded && !history_) {

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/twips.h"
 #include "standard/value.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -110,10 +110,10 @@ void MainWindow::BeginDrag(const QPointF& screen_position) {
 void MainWindow::FollowDrag(const QPointF& screen_position) {
   // Measured from where the move began, in twips, so that the window stands where the mouse
   // says however finely the mouse reports its position.
-  const QPointF moved = (screen_position - drag_->press) * kTwipsPerPixel;
+  const QPointF moved = (screen_position - drag_->press) * widgets::kTwipsPerPixel;
   QRect place = drag_->start;
   place.moveTo(drag_->start.x() + qRound(moved.x()), drag_->start.y() + qRound(moved.y()));
-  SetTwipsGeometry(*this, place);
+  widgets::SetTwipsGeometry(*this, place);
 }
 
 void MainWindow::EndDrag() {
@@ -153,7 +153,8 @@ void MainWindow::ShowPlace(const WindowRect& place) {
 }
 
 bool MainWindow::ShowsSliver() const {
-  return slid_ && TwipsGeometry(*this) == ToQRect(SliverOnScreen(*slid_, Strips(), dock_screen_));
+  return slid_ &&
+         widgets::TwipsGeometry(*this) == ToQRect(SliverOnScreen(*slid_, Strips(), dock_screen_));
 }
 
 void MainWindow::CoverSliver() {
@@ -191,14 +192,14 @@ WindowRect MainWindow::Place() const {
   // The whole window stands behind the sliver only while the window system still shows the
   // sliver just so; anything it did to the window since shows through.
   if (ShowsSliver()) return *slid_;
-  const QRect twips = TwipsGeometry(*this);
+  const QRect twips = widgets::TwipsGeometry(*this);
   return {twips.x(), twips.y(), twips.width(), twips.height()};
 }
 
 void MainWindow::SetPlace(const WindowRect& place) {
   slid_.reset();
   const QRect twips = ToQRect(place);
-  if (TwipsGeometry(*this) != twips) SetTwipsGeometry(*this, twips);
+  if (widgets::TwipsGeometry(*this) != twips) widgets::SetTwipsGeometry(*this, twips);
   CoverSliver();
 }
 

@@ -4,7 +4,6 @@ namespace korvex::mortgage {
 namespace {
 
 using K = HouseControlKind;
-using mainwindow::Colour;
 
 constexpr std::string_view kYglx = "Frame_YGLX";
 constexpr std::string_view kGjj = "Frame_GJJ";

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 
 /// Gives every control of `window` that shows no caption of its own the name a screen reader
 /// reads: its tooltip, else the caption that labels it on the window (the one to its left on its
@@ -10,4 +10,4 @@ namespace korvex::mainwindow {
 /// controls are built.
 void NameControlsForScreenReaders(QWidget& window);
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

@@ -1,5 +1,5 @@
 // Questions to the X server that Qt does not answer, or answers from an outdated copy.
-#include "mainwindow/x11_window_manager.h"
+#include "widgets/x11_window_manager.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 namespace {
 
 struct FreeReply {
@@ -81,4 +81,4 @@ void X11ForgetIconicStart(const QWidget& window) {
   xcb_flush(connection);
 }
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

@@ -4,7 +4,10 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
+
+/// Layouts measure in twips, 15 to a logical pixel.
+inline constexpr int kTwipsPerPixel = 15;
 
 /// The dynamic property that holds a widget's geometry as laid out in twips.
 inline constexpr char kTwipsProperty[] = "twipsGeometry";
@@ -19,7 +22,4 @@ void SetTwipsGeometry(QWidget& widget, const QRect& twips);
 /// otherwise the pixels times 15. A window reports its outer frame on the screen.
 QRect TwipsGeometry(const QWidget& widget);
 
-/// Holds a framed window at `outer_pixels` including its frame, and fixed there.
-void HoldOuterSize(QWidget& window, const QSize& outer_pixels);
-
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

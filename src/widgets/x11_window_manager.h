@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 
 /// Whether a window manager runs on the X server the program talks to; nullopt off X11.
 std::optional<bool> X11WindowManagerRuns();
@@ -19,4 +19,4 @@ std::optional<QMargins> X11FrameExtents(const QWidget& window);
 /// the next time the window is shown the window manager would map it minimized again.
 void X11ForgetIconicStart(const QWidget& window);
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

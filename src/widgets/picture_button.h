@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QLabel>
+#include "widgets/clickable_label.h"
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 
 /// The dynamic property that names the picture an image shows: its ImgList index, "logo" or
 /// "payment".
 inline constexpr char kPictureProperty[] = "picture";
 
-/// A picture the user clicks: the title buttons, the tool row and the logo.
-class PictureButton : public QLabel {
+/// A picture the user clicks: the title buttons, the tool row and the logo. Presses and moves go
+/// on to the window behind, which drags and resets its pictures by them.
+class PictureButton : public ClickableLabel {
   Q_OBJECT
  public:
   explicit PictureButton(QWidget* parent);
@@ -20,18 +21,6 @@ class PictureButton : public QLabel {
   void ShowLogo();
   /// Shows the online payment site's picture.
   void ShowPayment();
-
- signals:
-  void clicked();
-  void hovered();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  bool pressed_ = false;
 };
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

@@ -1,4 +1,4 @@
-#include "mainwindow/panel_texts.h"
+#include "frame/panel_texts.h"
 
 #include "mainwindow/program_version.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 
 namespace korvex::mainwindow {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "mainwindow/picture_button.h"
+#include "widgets/picture_button.h"
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 namespace {
 
 // Controls that neither show a caption nor carry a tooltip, and have no caption beside them
@@ -112,4 +112,4 @@ void NameControlsForScreenReaders(QWidget& window) {
   for (QWidget* control : window.findChildren<QWidget*>()) NameControl(*control, window);
 }
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

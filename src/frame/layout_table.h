@@ -3,10 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "common/colour.h"
+
 namespace korvex::mainwindow {
 
 /// Sizes of the main window in twips.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kNormalWidth = 8115;
 inline constexpr int kPanelWidth = 11964;
 inline constexpr int kNormalHeight = 5540;
@@ -23,19 +24,6 @@ enum class ControlKind {
   Combo,
   Button,
 };
-
-/// A colour of a control: a system colour by its name, or red, green and blue.
-struct Colour {
-  std::string_view system;  ///< "buttontext", "buttonface", ... or empty for the RGB below
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-};
-
-/// Colours that the layouts of several windows use.
-inline constexpr Colour kWindowTextColour{"windowtext"};
-inline constexpr Colour kBlackColour{{}, 0, 0, 0};
-inline constexpr Colour kWhiteColour{{}, 255, 255, 255};
 
 /// One control of the main window as laid out: geometry in twips, texts, font, colours.
 struct ControlLayout {

@@ -1,14 +1,12 @@
-#include "mortgage/house_colours.h"
+#include "widgets/colours.h"
 
-#include <QPalette>
+#include "widgets/text.h"
 
-#include "mainwindow/control_builder.h"
-
-namespace korvex::mortgage {
+namespace korvex::widgets {
 namespace {
 
 // A system colour is the desktop's own, looked up in the widget's palette by its role.
-QColor Resolve(const QWidget& widget, const mainwindow::Colour& colour) {
+QColor Resolve(const QWidget& widget, const Colour& colour) {
   if (colour.system.empty()) return QColor(colour.red, colour.green, colour.blue);
   const QPalette& palette = widget.palette();
   if (colour.system == "buttontext") return palette.color(QPalette::ButtonText);
@@ -22,26 +20,40 @@ QColor Resolve(const QWidget& widget, const mainwindow::Colour& colour) {
 
 }  // namespace
 
-void ApplyColour(QWidget& widget, const mainwindow::Colour& colour) {
+QString ColourText(const Colour& colour) {
+  if (!colour.system.empty()) return Utf8(colour.system);
+  return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
+}
+
+void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour) {
+  if (!colour.system.empty()) return;
+  QPalette palette = widget.palette();
+  palette.setColor(role, QColor(colour.red, colour.green, colour.blue));
+  widget.setPalette(palette);
+}
+
+void ApplyTextColour(QWidget& widget, int red, int green, int blue) {
+  const Colour colour{{}, red, green, blue};
+  SetRole(widget, QPalette::Text, colour);
+  widget.setProperty(kColorProperty, ColourText(colour));
+}
+
+void ApplyColour(QWidget& widget, const Colour& colour) {
   const QColor resolved = Resolve(widget, colour);
   QPalette palette = widget.palette();
   // Labels draw their text in WindowText, text boxes and lists in Text.
   palette.setColor(QPalette::WindowText, resolved);
   palette.setColor(QPalette::Text, resolved);
   widget.setPalette(palette);
-  widget.setProperty(mainwindow::kColorProperty, mainwindow::ColourText(colour));
+  widget.setProperty(kColorProperty, ColourText(colour));
 }
 
-void SetLinkHot(QWidget& link, bool hot) {
-  ApplyColour(link, hot ? mainwindow::Colour{{}, 255, 0, 0} : mainwindow::Colour{"buttontext"});
-}
-
-void ApplyBackColour(QWidget& widget, const mainwindow::Colour& colour) {
+void ApplyBackColour(QWidget& widget, const Colour& colour) {
   const QColor resolved = Resolve(widget, colour);
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Base, resolved);
   widget.setPalette(palette);
-  widget.setProperty(mainwindow::kBackProperty, mainwindow::ColourText(colour));
+  widget.setProperty(kBackProperty, ColourText(colour));
 }
 
-}  // namespace korvex::mortgage
+}  // namespace korvex::widgets

@@ -1,9 +1,9 @@
-#include "mainwindow/key_preview.h"
+#include "widgets/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 
 int VirtualKeyCode(int qt_key) {
   // Letters and digits share their codes with the virtual keys; the function keys start at 112.
@@ -40,7 +40,9 @@ KeyPreview::KeyPreview(QWidget& window, KeyHandlers handlers)
   qApp->installEventFilter(this);
 }
 
-KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
+KeyPreview::~KeyPreview() {
+  if (qApp) qApp->removeEventFilter(this);
+}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -48,23 +50,14 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !window_ || widget->window() != window_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyPress) {
-    if (key->key() == Qt::Key_Escape) {
-      if (handlers_.escape) handlers_.escape();
-    } else if (!key->text().isEmpty()) {
-      const char16_t character = key->text().at(0).unicode();
-      if (character < 128 && handlers_.typed) handlers_.typed(character);
-    }
-    return true;
-  }
-  // A held key repeats its press; it is released once, at the end.
-  if (key->isAutoRepeat()) return true;
+  if (type == QEvent::KeyPress) return handlers_.pressed && handlers_.pressed(*key);
+  // A held key repeats its press and release; it is released once, at the end.
+  if (key->isAutoRepeat()) return handlers_.take_repeats;
   int modifiers = 0;
   if (key->modifiers() & Qt::ShiftModifier) modifiers += 1;
   if (key->modifiers() & Qt::ControlModifier) modifiers += 2;
   if (key->modifiers() & Qt::AltModifier) modifiers += 4;
-  if (handlers_.released) handlers_.released(VirtualKeyCode(key->key()), modifiers);
-  return true;
+  return handlers_.released && handlers_.released(VirtualKeyCode(key->key()), modifiers);
 }
 
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

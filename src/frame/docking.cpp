@@ -1,4 +1,4 @@
-#include "mainwindow/docking.h"
+#include "frame/docking.h"
 
 #include <algorithm>
 

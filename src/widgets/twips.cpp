@@ -1,11 +1,8 @@
-#include "mainwindow/twips.h"
+#include "widgets/twips.h"
 
 #include <cmath>
 
-#include "mainwindow/layout_table.h"
-#include "mainwindow/x11_window_manager.h"
-
-namespace korvex::mainwindow {
+namespace korvex::widgets {
 namespace {
 
 int ToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
@@ -15,17 +12,6 @@ int ToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTw
 QRect PixelGeometry(const QWidget& widget) {
   const bool framed = widget.isWindow() && !(widget.windowFlags() & Qt::FramelessWindowHint);
   return framed ? widget.frameGeometry() : widget.geometry();
-}
-
-// What the frame adds to the window's size. Qt keeps the frame it read before mutter had drawn
-// its own (none), so the window manager's own figure is asked for where there is one.
-QSize FrameSize(const QWidget& window) {
-  if (const std::optional<QMargins> extents = X11FrameExtents(window)) {
-    const qreal ratio = window.devicePixelRatioF();
-    return {qRound((extents->left() + extents->right()) / ratio),
-            qRound((extents->top() + extents->bottom()) / ratio)};
-  }
-  return window.frameGeometry().size() - window.size();
 }
 
 }  // namespace
@@ -62,13 +48,4 @@ QRect TwipsGeometry(const QWidget& widget) {
           pixels.height() * kTwipsPerPixel};
 }
 
-void HoldOuterSize(QWidget& window, const QSize& outer_pixels) {
-  // The client area is what the frame the platform draws leaves of the outer size, whatever the
-  // frame's width on this desktop. Held fixed, so window managers offer neither a border to drag
-  // nor a maximize button.
-  const QSize client = outer_pixels - FrameSize(window);
-  if (window.size() != client || window.minimumSize() != client || window.maximumSize() != client)
-    window.setFixedSize(client);
-}
-
-}  // namespace korvex::mainwindow
+}  // namespace korvex::widgets

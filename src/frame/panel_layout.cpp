@@ -1,8 +1,8 @@
-#include "mainwindow/panel_layout.h"
+#include "frame/panel_layout.h"
 
 #include <array>
 
-#include "mainwindow/panel_texts.h"
+#include "frame/panel_texts.h"
 
 namespace korvex::mainwindow {
 namespace {
