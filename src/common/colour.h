@@ -15,8 +15,11 @@ struct Colour {
 
 /// Colours that the layouts of several windows use.
 inline constexpr Colour kWindowTextColour{"windowtext"};
+inline constexpr Colour kButtonTextColour{"buttontext"};
+inline constexpr Colour kButtonFaceColour{"buttonface"};
 inline constexpr Colour kBlackColour{{}, 0, 0, 0};
 inline constexpr Colour kWhiteColour{{}, 255, 255, 255};
-inline constexpr Colour kButtonTextColour{"buttontext"};
+inline constexpr Colour kRedColour{{}, 255, 0, 0};
+inline constexpr Colour kDarkBlueColour{{}, 0, 0, 192};
 
 }  // namespace korvex

@@ -28,7 +28,6 @@ namespace {
 
 constexpr char kCaption[] = "Korvex 表达式计算器";
 constexpr char kButtonText[] = "buttontext";
-constexpr Colour kLinkHot{{}, 255, 0, 0};
 constexpr std::size_t kShortestEvaluated = 3;
 
 QPalette::ColorRole TextRole(ControlKind kind) {
@@ -52,7 +51,7 @@ QWidget* MakeControl(const ControlLayout& layout, QWidget* parent) {
     }
     case ControlKind::Link: {
       auto* link = new widgets::LinkLabel(caption, parent);
-      link->SetHoverColours(kLinkHot, kButtonTextColour);
+      link->SetHoverColours(kRedColour, kButtonTextColour);
       return link;
     }
     case ControlKind::CheckBox:

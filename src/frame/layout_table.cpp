@@ -6,30 +6,24 @@ namespace korvex::mainwindow {
 namespace {
 
 using K = ControlKind;
-constexpr Colour kButtonText{"buttontext"};
-constexpr Colour kButtonFace{"buttonface"};
-constexpr Colour kWindowText{"windowtext"};
-constexpr Colour kWhite{{}, 255, 255, 255};
-constexpr Colour kBlack{{}, 0, 0, 0};
 constexpr Colour kNavy{{}, 0, 0, 128};
 constexpr Colour kBlue{{}, 0, 0, 255};
-constexpr Colour kEntryBlue{{}, 0, 0, 192};
 constexpr Colour kNone{};
 
 constexpr ControlLayout Strip(std::string_view name, int l, int t, int w, int h, bool visible) {
-  return {name, K::Strip, l,     t,           w,       h, {},    {},   {},
-          0,    false,    kNone, kButtonFace, visible, 0, false, false};
+  return {name,  K::Strip,          l,       t, w,     h,    {}, {}, {}, 0, false,
+          kNone, kButtonFaceColour, visible, 0, false, false};
 }
 
 constexpr ControlLayout Tool(std::string_view name, int left, std::string_view tip, int picture,
                              bool visible = true) {
-  return {name, K::Picture, left,  1500,        480,     480,     {},   tip,  {},
-          0,    false,      kNone, kButtonFace, visible, picture, true, false};
+  return {name,  K::Picture,        left,    1500,    480,  480,  {}, tip, {}, 0, false,
+          kNone, kButtonFaceColour, visible, picture, true, false};
 }
 
 constexpr ControlLayout Title(std::string_view name, int left, int picture) {
-  return {name, K::Picture, left,  0,           465,  255,     {},    {},   {},
-          0,    false,      kNone, kButtonFace, true, picture, false, false};
+  return {name,  K::Picture,        left, 0,       465,   255,  {}, {}, {}, 0, false,
+          kNone, kButtonFaceColour, true, picture, false, false};
 }
 
 // The key grid: rows at 2640, 3360, 4080, 4800; columns at 120, 1260, ... 6960.
@@ -41,8 +35,9 @@ constexpr double kOtherFont = 15.75;
 
 constexpr ControlLayout Key(std::string_view name, int row, int column, std::string_view caption,
                             std::string_view tip, double points) {
-  return {name,   K::Button, kColumnLeft[column], kRowTop[row], 1035, 615, caption, tip, "Verdana",
-          points, true,      kButtonText,         kButtonFace,  true, 0,   false,   true};
+  return {
+      name,   K::Button, kColumnLeft[column], kRowTop[row],      1035, 615, caption, tip, "Verdana",
+      points, true,      kButtonTextColour,   kButtonFaceColour, true, 0,   false,   true};
 }
 
 constexpr std::array kLayout{
@@ -57,7 +52,7 @@ constexpr std::array kLayout{
                   {},
                   0,
                   false,
-                  kBlack,
+                  kBlackColour,
                   kNone,
                   true,
                   0,
@@ -78,7 +73,7 @@ constexpr std::array kLayout{
                   14.25,
                   false,
                   kNavy,
-                  kWhite,
+                  kWhiteColour,
                   true,
                   0,
                   false,
@@ -95,7 +90,7 @@ constexpr std::array kLayout{
                   kOneRowDisplay.font_points,
                   true,
                   kBlue,
-                  kWhite,
+                  kWhiteColour,
                   true,
                   0,
                   false,
@@ -111,8 +106,8 @@ constexpr std::array kLayout{
                   "宋体",
                   18,
                   true,
-                  kWhite,
-                  kEntryBlue,
+                  kWhiteColour,
+                  kDarkBlueColour,
                   false,
                   0,
                   false,
@@ -129,7 +124,7 @@ constexpr std::array kLayout{
                   0,
                   false,
                   kNone,
-                  kButtonFace,
+                  kButtonFaceColour,
                   true,
                   -1,
                   true,
@@ -155,8 +150,8 @@ constexpr std::array kLayout{
                   "Tahoma",
                   10.5,
                   false,
-                  kEntryBlue,
-                  kButtonFace,
+                  kDarkBlueColour,
+                  kButtonFaceColour,
                   true,
                   0,
                   false,
@@ -172,8 +167,8 @@ constexpr std::array kLayout{
                   "微软雅黑",
                   9,
                   false,
-                  kButtonText,
-                  kButtonFace,
+                  kButtonTextColour,
+                  kButtonFaceColour,
                   true,
                   0,
                   false,
@@ -189,8 +184,8 @@ constexpr std::array kLayout{
                   "微软雅黑",
                   9,
                   false,
-                  kWindowText,
-                  kWhite,
+                  kWindowTextColour,
+                  kWhiteColour,
                   true,
                   0,
                   false,
@@ -206,8 +201,8 @@ constexpr std::array kLayout{
                   "微软雅黑",
                   9,
                   false,
-                  kButtonText,
-                  kButtonFace,
+                  kButtonTextColour,
+                  kButtonFaceColour,
                   true,
                   0,
                   false,
@@ -223,8 +218,8 @@ constexpr std::array kLayout{
                   "微软雅黑",
                   9,
                   false,
-                  kWindowText,
-                  kWhite,
+                  kWindowTextColour,
+                  kWhiteColour,
                   true,
                   0,
                   false,

@@ -9,10 +9,7 @@ namespace {
 
 using K = PanelKind;
 using A = TextAlign;
-constexpr Colour kWindowText = kWindowTextColour;
-constexpr Colour kDarkBlue{{}, 0, 0, 192};
 constexpr Colour kOrange{{}, 255, 128, 0};
-constexpr Colour kRed{{}, 255, 0, 0};
 constexpr std::string_view kYaHei = "微软雅黑";
 constexpr std::string_view kTahoma = "Tahoma";
 
@@ -24,13 +21,13 @@ constexpr PanelControl Caption(std::string_view name, PanelKind kind, int left, 
 }
 
 constexpr PanelControl Box(std::string_view name, std::string_view text, bool visible) {
-  return {name, K::Notes, 8400, 1980,  3375,        3195,    text,
-          {},   kYaHei,   9,    false, kWindowText, A::Left, visible};
+  return {name,  K::Notes,          8400,    1980,   3375, 3195, text, {}, kYaHei, 9,
+          false, kWindowTextColour, A::Left, visible};
 }
 
 // The sponsor window's lines of text, all at left 360 and 8055 wide.
 constexpr PanelControl Line(std::string_view name, int top, std::string_view caption,
-                            Colour color = kWindowText, std::string_view family = kTahoma,
+                            Colour color = kWindowTextColour, std::string_view family = kTahoma,
                             double points = 10.5, int width = 8055) {
   return {name, K::Label, 360,    top,   width, 300,     caption,
           {},   family,   points, false, color, A::Left, true};
@@ -82,16 +79,16 @@ std::span<const PanelControl> InfoPanelLayout() {
                    kOrange,
                    A::Centre,
                    true},
-      Caption("L_Author", K::Label, 9660, 480, 2115, kAuthorLine, kWindowText, A::Left),
-      Caption("L_Email", K::Link, 9660, 720, 2115, kEmailCaption, kDarkBlue, A::Left,
+      Caption("L_Author", K::Label, 9660, 480, 2115, kAuthorLine, kWindowTextColour, A::Left),
+      Caption("L_Email", K::Link, 9660, 720, 2115, kEmailCaption, kDarkBlueColour, A::Left,
               "点击将用SMTP方式给作者发送电子邮件"),
-      Caption("L_Weibo", K::Link, 9660, 960, 2115, kWeiboCaption, kDarkBlue, A::Left,
+      Caption("L_Weibo", K::Link, 9660, 960, 2115, kWeiboCaption, kDarkBlueColour, A::Left,
               "点击将在默认浏览器中打开作者的微博主页"),
       Caption("L_Ver", K::Label, 9660, 1320, 2115, "这里是版本号，运行后显示", kBlackColour,
               A::Right),
-      Caption("L_SM", K::Link, 8400, 1680, 855, "帮助说明", kWindowText, A::Centre),
-      Caption("L_KJJ", K::Link, 9360, 1680, 975, "快捷键列表", kDarkBlue, A::Centre),
-      Caption("L_BQ", K::Link, 10320, 1680, 975, "版权声明", kDarkBlue, A::Centre),
+      Caption("L_SM", K::Link, 8400, 1680, 855, "帮助说明", kWindowTextColour, A::Centre),
+      Caption("L_KJJ", K::Link, 9360, 1680, 975, "快捷键列表", kDarkBlueColour, A::Centre),
+      Caption("L_BQ", K::Link, 10320, 1680, 975, "版权声明", kDarkBlueColour, A::Centre),
       PanelControl{"L_ZanZhu",
                    K::Link,
                    11340,
@@ -103,7 +100,7 @@ std::span<const PanelControl> InfoPanelLayout() {
                    kYaHei,
                    9,
                    true,
-                   kRed,
+                   kRedColour,
                    A::Centre,
                    true},
       Box("T_SM", HelpText(), true),
@@ -121,7 +118,7 @@ std::span<const PanelControl> SponsorWindowLayout() {
       // twips: it runs on towards the window's right edge rather than lose its last character.
       Line("L_Intro2", 540,
            "不断调整更新产品，以满足更多用户的需求。Korvex正在筹备资金，以提高产品供应能",
-           kWindowText, kTahoma, 10.5, 8415),
+           kWindowTextColour, kTahoma, 10.5, 8415),
       Line("L_Intro3", 840, "力， 不断提升产品性能，努力为广大用户提供更优更精的产品。"),
       Line("L_Intro4", 1140,
            "       您是否也想参与到Korvex中来，一同为广大用户贡献出您的一丝力量呢？现在您"),
@@ -137,13 +134,13 @@ std::span<const PanelControl> SponsorWindowLayout() {
                    "Arial",
                    14.25,
                    false,
-                   kRed,
+                   kRedColour,
                    A::Centre,
                    true},
       Line("L_Intro6", 1740, "       Korvex期待您的参与！"),
-      Line("L_Voluntary", 2160, "赞助是自愿的，无论赞助与否均不影响所有功能使用。", kRed),
+      Line("L_Voluntary", 2160, "赞助是自愿的，无论赞助与否均不影响所有功能使用。", kRedColour),
       Line("L_HowTo", 2580, "您可以通过以下方式向Korvex提供赞助。（烦请您来信提供您的赞助信息。）"),
-      Line("L_Account", 3060, kSponsorAccountLine, kWindowText, "宋体", 9),
+      Line("L_Account", 3060, kSponsorAccountLine, kWindowTextColour, "宋体", 9),
       PanelControl{"I_AliPay",
                    K::Picture,
                    600,
@@ -155,10 +152,10 @@ std::span<const PanelControl> SponsorWindowLayout() {
                    {},
                    0,
                    false,
-                   kWindowText,
+                   kWindowTextColour,
                    A::Left,
                    true},
-      Line("L_Thanks", 4080, "感谢他TA们对Korvex的支持！", kWindowText, kTahoma, 9, 2775),
+      Line("L_Thanks", 4080, "感谢他TA们对Korvex的支持！", kWindowTextColour, kTahoma, 9, 2775),
       PanelControl{"Text1",
                    K::Notice,
                    360,
@@ -170,7 +167,7 @@ std::span<const PanelControl> SponsorWindowLayout() {
                    kTahoma,
                    10.5,
                    false,
-                   kWindowText,
+                   kWindowTextColour,
                    A::Left,
                    true},
       PanelControl{"Cmd_Close",
@@ -184,7 +181,7 @@ std::span<const PanelControl> SponsorWindowLayout() {
                    kTahoma,
                    10.5,
                    false,
-                   kWindowText,
+                   kWindowTextColour,
                    A::Centre,
                    true},
   };

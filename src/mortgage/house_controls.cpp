@@ -50,7 +50,7 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
       return MakeLabel(layout, parent);
     case K::Link: {
       auto* link = new LinkLabel(widgets::Utf8(layout.caption), parent);
-      link->SetHoverColours(Colour{{}, 255, 0, 0}, kButtonTextColour);
+      link->SetHoverColours(kRedColour, kButtonTextColour);
       return link;
     }
     case K::TextBox: {
