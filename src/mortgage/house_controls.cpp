@@ -108,9 +108,9 @@ QHash<QString, QWidget*> BuildHouseControls(QWidget& window) {
     QWidget* parent =
         layout.parent.empty() ? &window : controls.value(widgets::Utf8(layout.parent));
     QWidget* widget = MakeWidget(layout, parent);
-    widget->setObjectName(widgets::Utf8(layout.name));
+    // The look first: a size the layout leaves open depends on the font.
     ApplyLook(layout, *widget);
-    widgets::SetTwipsGeometry(*widget, TwipsPlace(layout, *widget));
+    widgets::PlaceControl(*widget, layout.name, TwipsPlace(layout, *widget), {}, {}, 0, false);
     widget->setEnabled(layout.enabled);
     widget->setVisible(layout.visible);
     if (!layout.name.empty()) controls.insert(widget->objectName(), widget);

@@ -28,8 +28,6 @@ namespace {
 using widgets::LinkLabel;
 
 constexpr char kCaption[] = "Korvex 按揭贷款计算器";
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
 constexpr int kFirstTab = 0;
 constexpr int kSecondTab = 1;
 
@@ -213,11 +211,11 @@ void MortgageWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MortgageWindow::KeyReleased(int key_code) {
-  if (key_code == kF1) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F1)) {
     Leave(MortgageExit::Standard);
     return true;
   }
-  if (key_code == kF2) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F2)) {
     Leave(MortgageExit::Expression);
     return true;
   }
