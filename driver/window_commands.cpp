@@ -15,12 +15,14 @@
 
 #include "driver/key_names.h"
 #include "driver/script_text.h"
-#include "mainwindow/control_builder.h"
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/picture_button.h"
-#include "mainwindow/twips.h"
 #include "standard/state_query.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/picture_button.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::driver {
 namespace {
@@ -72,10 +74,10 @@ void SendMouseMove(QWidget& widget, const QPoint& local) {
 
 std::string Text(const QWidget& widget) {
   if (widget.isWindow()) return widget.windowTitle().toStdString();
-  const QVariant picture = widget.property(mainwindow::kPictureProperty);
+  const QVariant picture = widget.property(widgets::kPictureProperty);
   if (picture.isValid()) return picture.toString().toStdString();
   if (auto* box = qobject_cast<const QLineEdit*>(&widget)) return box->text().toStdString();
-  const QVariant exact = widget.property(mainwindow::kExactTextProperty);
+  const QVariant exact = widget.property(widgets::kExactTextProperty);
   if (exact.isValid()) return exact.toString().toStdString();
   if (auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
     return box->toPlainText().toStdString();
@@ -152,7 +154,7 @@ QWidget* WindowCommands::ActiveWindow() const {
 }
 
 QWidget* WindowCommands::Find(std::string_view name) const {
-  const QString wanted = mainwindow::Utf8(name);
+  const QString wanted = widgets::Utf8(name);
   std::vector<QWidget*> windows = program_.LoadedWindowWidgets();
   if (QWidget* active = QApplication::activeWindow()) windows.insert(windows.begin(), active);
   for (QWidget* window : windows) {
@@ -200,7 +202,7 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     }
     // Only the standard calculator's window has timers; they stop with it.
     for (int i = 0; i < count && program_.main_window(); ++i)
-      if (!program_.main_window()->FireTimer(mainwindow::Utf8(timer)))
+      if (!program_.main_window()->FireTimer(widgets::Utf8(timer)))
         return "error: no timer " + std::string(timer);
     return std::string(kNoAnswer);
   }
@@ -279,7 +281,7 @@ std::string WindowCommands::Resize(std::string_view size) {
   QWidget* window = ActiveWindow();
   // The border sets the outer size; the client area is what remains inside the frame.
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
-  const QSize outer = mainwindow::TwipsToPixels(QRect(0, 0, width, height)).size();
+  const QSize outer = widgets::TwipsToPixels(QRect(0, 0, width, height)).size();
   window->resize((outer - frame).expandedTo(QSize(1, 1)));
   return std::string(kNoAnswer);
 }
@@ -294,9 +296,9 @@ std::string WindowCommands::Drag(std::string_view place) {
   // released there. Qt rounds an event's screen position to whole pixels but keeps the fraction
   // of its position within the window, which therefore carries the exact figure.
   const QPointF press = main->mapToGlobal(QPointF(1, 1));
-  const QRect start = mainwindow::TwipsGeometry(*main);
-  const QPointF distance(double(figures->first - start.x()) / mainwindow::kTwipsPerPixel,
-                         double(figures->second - start.y()) / mainwindow::kTwipsPerPixel);
+  const QRect start = widgets::TwipsGeometry(*main);
+  const QPointF distance(double(figures->first - start.x()) / widgets::kTwipsPerPixel,
+                         double(figures->second - start.y()) / widgets::kTwipsPerPixel);
   const auto send = [main](QEvent::Type type, const QPointF& screen, Qt::MouseButton button,
                            Qt::MouseButtons held) {
     const QPointF local = screen - QPointF(main->mapToGlobal(QPoint(0, 0)));
@@ -341,19 +343,19 @@ std::string WindowCommands::Get(std::string_view what) const {
   if (suffix == "visible")
     return YesNo(widget->isWindow() ? widget->isVisible() : widget->isVisibleTo(widget->window()));
   if (suffix == "enabled") return YesNo(widget->isEnabled());
-  if (suffix == "color") return ColourOf(*widget, mainwindow::kColorProperty, QPalette::Text);
-  if (suffix == "back") return ColourOf(*widget, mainwindow::kBackProperty, QPalette::Base);
+  if (suffix == "color") return ColourOf(*widget, widgets::kColorProperty, QPalette::Text);
+  if (suffix == "back") return ColourOf(*widget, widgets::kBackProperty, QPalette::Base);
   if (suffix == "tooltip") return Escape(widget->toolTip().toStdString());
   if (suffix == "state") return WindowState(*widget);
   if (suffix == "font") {
-    const QVariant laid_out = widget->property(mainwindow::kFontProperty);
+    const QVariant laid_out = widget->property(widgets::kFontProperty);
     if (laid_out.isValid()) return laid_out.toString().toStdString();
     return (widget->font().family() + QLatin1Char(' ') +
             QString::number(widget->font().pointSizeF()))
         .toStdString();
   }
   if (suffix == "geometry") {
-    const QRect r = mainwindow::TwipsGeometry(*widget);
+    const QRect r = widgets::TwipsGeometry(*widget);
     return std::to_string(r.x()) + ' ' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) +
            ' ' + std::to_string(r.height());
   }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "mainwindow/x11_window_manager.h"
+#include "widgets/x11_window_manager.h"
 
 namespace korvex {
 namespace {
@@ -75,7 +75,7 @@ ScreenArea QtScreen::AreaAt(int x, int y) const {
 WindowPlacement QtScreen::Placement() const {
   const QString platform = QGuiApplication::platformName();
   if (platform.startsWith(QLatin1String("wayland"))) return WindowPlacement::Unknown;
-  const std::optional<bool> managed = mainwindow::X11WindowManagerRuns();
+  const std::optional<bool> managed = widgets::X11WindowManagerRuns();
   return managed.value_or(false) ? WindowPlacement::OnScreen : WindowPlacement::Free;
 }
 

@@ -5,23 +5,10 @@
 
 #include "expression/expression_layout.h"
 #include "expression/expression_window.h"
-#include "mainwindow/twips.h"
+#include "widgets/twips.h"
 
 namespace korvex::expression {
-namespace {
-
-QSize OuterPixels() {
-  return mainwindow::TwipsToPixels(QRect(0, 0, kOuterWidth, kOuterHeight)).size();
-}
-
-}  // namespace
-
-void ExpressionWindow::SizeRule() {
-  if (in_size_rule_ || (windowState() & Qt::WindowMinimized)) return;
-  in_size_rule_ = true;
-  mainwindow::HoldOuterSize(*this, OuterPixels());
-  in_size_rule_ = false;
-}
+void ExpressionWindow::SizeRule() { outer_size_.Hold(); }
 
 void ExpressionWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -32,7 +19,7 @@ void ExpressionWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A window manager reports its frame only once the window is shown; the client area then
   // shrinks to keep the outer size.
-  if (frameGeometry().size() != OuterPixels()) SizeRule();
+  if (frameGeometry().size() != outer_size_.OuterPixels()) SizeRule();
 }
 
 void ExpressionWindow::changeEvent(QEvent* event) {

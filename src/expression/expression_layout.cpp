@@ -6,29 +6,54 @@ namespace korvex::expression {
 namespace {
 
 using K = ControlKind;
-using mainwindow::Colour;
-constexpr Colour kButtonText{"buttontext"};
-constexpr Colour kButtonFace{"buttonface"};
-constexpr Colour kWindowText{"windowtext"};
-constexpr Colour kWhite{{}, 255, 255, 255};
-constexpr Colour kEntryBlue{{}, 0, 0, 192};
+
 constexpr std::string_view kYaHei = "微软雅黑";
 constexpr double kCaptionPoints = 9.75;
 
 constexpr ControlLayout Caption(std::string_view name, ControlKind kind, int left, int top,
                                 int width, int height, std::string_view caption) {
-  return {name,    kind,   left,           top,   width,       height,
-          caption, kYaHei, kCaptionPoints, false, kButtonText, kButtonFace};
+  return {name,
+          kind,
+          left,
+          top,
+          width,
+          height,
+          caption,
+          kYaHei,
+          kCaptionPoints,
+          false,
+          kButtonTextColour,
+          kButtonFaceColour};
 }
 
 constexpr std::array kLayout{
     Caption("Label3", K::Label, 120, 120, 4455, 255, "在下框中输入表达式，按回车或点击计算按钮："),
     Caption("C_AutoCopy", K::CheckBox, 4980, 120, 1515, 255, "自动复制结果"),
-    ControlLayout{
-        "T_BDS", K::TextBox, 120, 480, 6375, 405, {}, "Tahoma", 12, false, kWindowText, kWhite},
+    ControlLayout{"T_BDS",
+                  K::TextBox,
+                  120,
+                  480,
+                  6375,
+                  405,
+                  {},
+                  "Tahoma",
+                  12,
+                  false,
+                  kWindowTextColour,
+                  kWhiteColour},
     Caption("Label4", K::Label, 120, 1080, 1095, 255, "计算结果："),
-    ControlLayout{
-        "L_BDS", K::Label, 1200, 960, 3975, 495, {}, "Tahoma", 18, true, kEntryBlue, kButtonFace},
+    ControlLayout{"L_BDS",
+                  K::Label,
+                  1200,
+                  960,
+                  3975,
+                  495,
+                  {},
+                  "Tahoma",
+                  18,
+                  true,
+                  kDarkBlueColour,
+                  kButtonFaceColour},
     Caption("Cmd_BDS", K::Button, 5400, 1005, 1095, 405, "计算"),
     Caption("L_Normal", K::Link, 120, 4500, 1515, 255, "F1 = 标准计算器"),
     Caption("L_House", K::Link, 1800, 4500, 1755, 255, "F7 = 按揭贷款计算器"),

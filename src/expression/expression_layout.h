@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 
 namespace korvex::expression {
 
@@ -26,8 +26,8 @@ struct ControlLayout {
   std::string_view font_family;
   double font_points;
   bool bold;
-  mainwindow::Colour color;
-  mainwindow::Colour back;
+  Colour color;
+  Colour back;
 };
 
 /// The controls above and below the pad, back to front.

@@ -13,29 +13,22 @@
 #include "common/utf8_text.h"
 #include "expression/expression_box.h"
 #include "expression/expression_layout.h"
-#include "mainwindow/accessible_names.h"
-#include "mainwindow/control_builder.h"
-#include "mainwindow/link_label.h"
-#include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/control_factory.h"
+#include "widgets/fonts.h"
+#include "widgets/key_preview.h"
+#include "widgets/link_label.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::expression {
 namespace {
 
-using mainwindow::Colour;
-
 constexpr char kCaption[] = "Korvex 表达式计算器";
-constexpr char kLinkRed[] = "255,0,0";
 constexpr char kButtonText[] = "buttontext";
 constexpr std::size_t kShortestEvaluated = 3;
-
-// System colours are the desktop's own; only red, green and blue change the palette.
-void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour) {
-  if (!colour.system.empty()) return;
-  QPalette palette = widget.palette();
-  palette.setColor(role, QColor(colour.red, colour.green, colour.blue));
-  widget.setPalette(palette);
-}
 
 QPalette::ColorRole TextRole(ControlKind kind) {
   switch (kind) {
@@ -49,15 +42,18 @@ QPalette::ColorRole TextRole(ControlKind kind) {
 }
 
 QWidget* MakeControl(const ControlLayout& layout, QWidget* parent) {
-  const QString caption = mainwindow::Utf8(layout.caption);
+  const QString caption = widgets::Utf8(layout.caption);
   switch (layout.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
-    case ControlKind::Link:
-      return new LinkLabel(caption, parent);
+    case ControlKind::Link: {
+      auto* link = new widgets::LinkLabel(caption, parent);
+      link->SetHoverColours(kRedColour, kButtonTextColour);
+      return link;
+    }
     case ControlKind::CheckBox:
       return new QCheckBox(caption, parent);
     case ControlKind::TextBox:
@@ -66,13 +62,6 @@ QWidget* MakeControl(const ControlLayout& layout, QWidget* parent) {
       return new QPushButton(caption, parent);
   }
   return nullptr;
-}
-
-void SetLinkColour(QWidget& link, const QColor& colour, const char* recorded) {
-  QPalette palette = link.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  link.setPalette(palette);
-  link.setProperty(mainwindow::kColorProperty, QString::fromLatin1(recorded));
 }
 
 }  // namespace
@@ -85,18 +74,19 @@ ExpressionWindow::ExpressionWindow(std::int16_t start_mode, MessageBox& box, Cli
       start_mode_(start_mode),
       box_(box),
       clipboard_(clipboard),
-      leave_(std::move(leave)) {
+      leave_(std::move(leave)),
+      outer_size_(*this, widgets::TwipsToPixels(QRect(0, 0, kOuterWidth, kOuterHeight)).size()) {
   setObjectName(QStringLiteral("BDS"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(ProgramIcon());
   setMouseTracking(true);
   // Key preview: the window sees Esc, F1 and F7 before whichever control has the focus.
-  qApp->installEventFilter(this);
+  keys_ = std::make_unique<widgets::KeyPreview>(
+      *this, widgets::KeyHandlers{[this](const QKeyEvent& key) { return KeyPressed(key); },
+                                  [this](int key_code, int) { return KeyReleased(key_code); }});
 }
 
-ExpressionWindow::~ExpressionWindow() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+ExpressionWindow::~ExpressionWindow() = default;
 
 void ExpressionWindow::Load(const QSize& screen_twips) {
   for (QWidget* control : std::as_const(controls_)) delete control;
@@ -104,16 +94,17 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
   state_ = LoadedExpressionWindow(start_mode_);
   BuildControls();
   BuildPad();
-  mainwindow::NameControlsForScreenReaders(*this);
+  widgets::NameControlsForScreenReaders(*this);
   qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("C_AutoCopy")))
       ->setChecked(state_.C_AutoCopy);
 
   const QRect outer((screen_twips.width() - kOuterWidth) / 2,
                     (screen_twips.height() - kOuterHeight) / 2, kOuterWidth, kOuterHeight);
-  setProperty(mainwindow::kTwipsProperty, outer);
+  setProperty(widgets::kTwipsProperty, outer);
   // From here on the platform reports its frame, which the outer size includes.
   create();
-  move(mainwindow::TwipsToPixels(outer).topLeft());
+  windowHandle()->installEventFilter(this);
+  move(widgets::TwipsToPixels(outer).topLeft());
   SizeRule();
   showNormal();
   SizeRule();
@@ -124,15 +115,14 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
 void ExpressionWindow::BuildControls() {
   for (const ControlLayout& layout : ExpressionWindowLayout()) {
     QWidget* widget = MakeControl(layout, this);
-    widget->setObjectName(mainwindow::Utf8(layout.name));
-    mainwindow::SetTwipsGeometry(*widget,
-                                 QRect(layout.left, layout.top, layout.width, layout.height));
-    mainwindow::ApplyFont(*widget, layout.font_family, layout.font_points, layout.bold);
-    if (auto* label = qobject_cast<QLabel*>(widget)) mainwindow::FitCaption(*label);
-    SetRole(*widget, TextRole(layout.kind), layout.color);
-    if (layout.kind == ControlKind::TextBox) SetRole(*widget, QPalette::Base, layout.back);
-    widget->setProperty(mainwindow::kColorProperty, mainwindow::ColourText(layout.color));
-    widget->setProperty(mainwindow::kBackProperty, mainwindow::ColourText(layout.back));
+    widgets::PlaceControl(*widget, layout.name,
+                          QRect(layout.left, layout.top, layout.width, layout.height), {},
+                          layout.font_family, layout.font_points, layout.bold);
+    if (auto* label = qobject_cast<QLabel*>(widget)) widgets::FitCaption(*label);
+    widgets::SetRole(*widget, TextRole(layout.kind), layout.color);
+    if (layout.kind == ControlKind::TextBox) widgets::SetRole(*widget, QPalette::Base, layout.back);
+    widget->setProperty(widgets::kColorProperty, widgets::ColourText(layout.color));
+    widget->setProperty(widgets::kBackProperty, widgets::ColourText(layout.back));
     widget->show();
     controls_.insert(widget->objectName(), widget);
   }
@@ -153,22 +143,19 @@ void ExpressionWindow::BuildControls() {
   const std::pair<const char*, ExpressionExit> links[] = {{"L_Normal", ExpressionExit::Standard},
                                                           {"L_House", ExpressionExit::Mortgage}};
   for (const auto& [name, exit] : links) {
-    auto* link = qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name)));
-    connect(link, &LinkLabel::hovered, this, [this, link] { HoverLink(*link); });
-    connect(link, &LinkLabel::clicked, this, [this, exit = exit] { Leave(exit); });
+    auto* link = qobject_cast<widgets::LinkLabel*>(controls_.value(QString::fromLatin1(name)));
+    connect(link, &widgets::LinkLabel::clicked, this, [this, exit = exit] { Leave(exit); });
   }
   ResetLinks();
 }
 
 void ExpressionWindow::BuildPad() {
   for (const PadKey& key : PadLayout()) {
-    auto* button = new QPushButton(mainwindow::Utf8(key.caption), this);
-    button->setObjectName(mainwindow::Utf8(key.name));
-    mainwindow::SetTwipsGeometry(*button, QRect(key.left, key.top, kPadKeyWidth, kPadKeyHeight));
-    mainwindow::ApplyFont(*button, kPadFont, key.font_points, false);
-    if (!key.tooltip.empty()) button->setToolTip(mainwindow::Utf8(key.tooltip));
-    button->setProperty(mainwindow::kColorProperty, QString::fromLatin1(kButtonText));
-    button->setProperty(mainwindow::kBackProperty, QStringLiteral("buttonface"));
+    auto* button = new QPushButton(widgets::Utf8(key.caption), this);
+    widgets::PlaceControl(*button, key.name, QRect(key.left, key.top, kPadKeyWidth, kPadKeyHeight),
+                          key.tooltip, kPadFont, key.font_points, false);
+    button->setProperty(widgets::kColorProperty, QString::fromLatin1(kButtonText));
+    button->setProperty(widgets::kBackProperty, QStringLiteral("buttonface"));
     button->show();
     controls_.insert(button->objectName(), button);
     connect(button, &QPushButton::clicked, this, [this, &key] { PressPadKey(key); });
@@ -182,7 +169,7 @@ void ExpressionWindow::PressPadKey(const PadKey& key) {
       break;
     case PadAction::Insert:
       // Over the selection, or at the caret; the caret ends behind the inserted text.
-      expression_->insert(mainwindow::Utf8(key.inserts));
+      expression_->insert(widgets::Utf8(key.inserts));
       break;
   }
 }
@@ -194,14 +181,9 @@ void ExpressionWindow::Evaluate() {
       ->setText(QString::fromStdString(state_.L_BDS));
 }
 
-void ExpressionWindow::HoverLink(LinkLabel& link) {
-  SetLinkColour(link, QColor(255, 0, 0), kLinkRed);
-}
-
 void ExpressionWindow::ResetLinks() {
-  const QColor button_text = palette().color(QPalette::ButtonText);
   for (const char* name : {"L_Normal", "L_House"})
-    SetLinkColour(*controls_.value(QString::fromLatin1(name)), button_text, kButtonText);
+    qobject_cast<widgets::LinkLabel*>(controls_.value(QString::fromLatin1(name)))->ShowCold();
 }
 
 void ExpressionWindow::Leave(ExpressionExit exit) {
@@ -217,27 +199,26 @@ void ExpressionWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool ExpressionWindow::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
   // By the time the window is first shown on the screen the window manager has told the frame
   // it put around it; mutter neither moves nor activates the window after that.
-  if (type == QEvent::Expose && watched == windowHandle()) SizeRule();
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyPress) {
-    if (key->key() != Qt::Key_Escape) return false;
-    // Cmd_CleanAll is the window's cancel button.
-    if (auto* clear = qobject_cast<QPushButton*>(controls_.value(QStringLiteral("Cmd_CleanAll"))))
-      clear->click();
-    return true;
-  }
-  if (key->isAutoRepeat()) return false;
-  if (key->key() == Qt::Key_F1) {
+  if (event->type() == QEvent::Expose && watched == windowHandle()) SizeRule();
+  return false;
+}
+
+bool ExpressionWindow::KeyPressed(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Escape) return false;
+  // Cmd_CleanAll is the window's cancel button.
+  if (auto* clear = qobject_cast<QPushButton*>(controls_.value(QStringLiteral("Cmd_CleanAll"))))
+    clear->click();
+  return true;
+}
+
+bool ExpressionWindow::KeyReleased(int key_code) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F1)) {
     Leave(ExpressionExit::Standard);
     return true;
   }
-  if (key->key() == Qt::Key_F7) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F7)) {
     Leave(ExpressionExit::Mortgage);
     return true;
   }

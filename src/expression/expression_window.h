@@ -1,24 +1,26 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "common/clipboard.h"
 #include "common/message_box.h"
 #include "expression/evaluate_expression.h"
+#include "widgets/fixed_size.h"
 
-namespace korvex::mainwindow {
-class LinkLabel;
+namespace korvex::widgets {
+class KeyPreview;
 }
 
 namespace korvex::expression {
 
 class ExpressionBox;
-using mainwindow::LinkLabel;
 struct PadKey;
 
 /// Where the expression window hands over when the user leaves it.
@@ -54,9 +56,10 @@ class ExpressionWindow : public QWidget {
   void BuildPad();
   void PressPadKey(const PadKey& key);
   void Evaluate();
-  void HoverLink(LinkLabel& link);
   void ResetLinks();
   void Leave(ExpressionExit exit);
+  bool KeyPressed(const QKeyEvent& key);
+  bool KeyReleased(int key_code);
   void SizeRule();
 
   std::int16_t start_mode_;
@@ -66,7 +69,8 @@ class ExpressionWindow : public QWidget {
   ExpressionWindowState state_;
   QHash<QString, QWidget*> controls_;
   ExpressionBox* expression_ = nullptr;
-  bool in_size_rule_ = false;
+  widgets::FixedOuterSize outer_size_;
+  std::unique_ptr<widgets::KeyPreview> keys_;
 };
 
 }  // namespace korvex::expression

@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
-#include "mainwindow/accessible_names.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 
@@ -20,9 +23,9 @@ HistoryWindow::HistoryWindow(std::function<bool()> keep_open)
   hist_->setLineWrapMode(QPlainTextEdit::NoWrap);
   hist_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   hist_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ApplyFont(*hist_, "Tahoma", 12, false);
-  resize(TwipsToPixels(QRect(0, 0, 7710, 2910)).size());
-  NameControlsForScreenReaders(*this);
+  widgets::ApplyFont(*hist_, "Tahoma", 12, false);
+  resize(widgets::TwipsToPixels(QRect(0, 0, 7710, 2910)).size());
+  widgets::NameControlsForScreenReaders(*this);
 }
 
 void HistoryWindow::SetHistoryText(const std::string& text) {
@@ -33,12 +36,12 @@ void HistoryWindow::SetHistoryText(const std::string& text) {
                              text.size() > text_.size() && text.starts_with(text_);
   if (one_more_line) {
     QString added = QString::fromStdString(text.substr(text_.size()));
-    hist_->setProperty(kExactTextProperty, QString::fromStdString(text));
+    hist_->setProperty(widgets::kExactTextProperty, QString::fromStdString(text));
     added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (added.endsWith(QLatin1Char('\n'))) added.chop(1);
     hist_->appendPlainText(added);
   } else {
-    SetLinesText(*hist_, QString::fromStdString(text));
+    widgets::SetLinesText(*hist_, QString::fromStdString(text));
   }
   text_ = text;
   // The newest line is last: keep it in view.

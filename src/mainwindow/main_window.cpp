@@ -7,14 +7,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "mainwindow/accessible_names.h"
+#include "frame/layout_table.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/layout_table.h"
-#include "mainwindow/picture_button.h"
 #include "mainwindow/sponsor_window.h"
 #include "mainwindow/start_options.h"
-#include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/picture_button.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 
@@ -49,22 +52,30 @@ MainWindow::MainWindow(standard::StandardCalculator& calc, TrayIcon& tray, Deskt
   connect(&timer2_, &QTimer::timeout, this, [this] { FireTimer(QStringLiteral("Timer2")); });
   BuildControls();
   ConnectControls();
-  key_preview_ = std::make_unique<KeyPreview>(
-      *this, KeyHandlers{
-                 [this](int character) {
-                   const auto control = calc_.TypeCharacter(character);
-                   Mirror();
-                   if (control) PerformWindowControl(*control);
+  // Every key of the window is the calculator's, whichever control has the focus.
+  key_preview_ = std::make_unique<widgets::KeyPreview>(
+      *this, widgets::KeyHandlers{
+                 [this](const QKeyEvent& key) {
+                   if (key.key() == Qt::Key_Escape) {
+                     calc_.PressEscape();
+                     Mirror();
+                   } else if (!key.text().isEmpty()) {
+                     const char16_t character = key.text().at(0).unicode();
+                     if (character < 128) {
+                       const auto control = calc_.TypeCharacter(character);
+                       Mirror();
+                       if (control) PerformWindowControl(*control);
+                     }
+                   }
+                   return true;
                  },
                  [this](int key_code, int modifiers) {
                    const auto control = calc_.ReleaseKey(key_code, modifiers);
                    Mirror();
                    if (control) PerformWindowControl(*control);
+                   return true;
                  },
-                 [this] {
-                   calc_.PressEscape();
-                   Mirror();
-                 },
+                 /*take_repeats=*/true,
              });
 }
 
@@ -75,28 +86,29 @@ void MainWindow::BuildControls() {
     QWidget* widget = BuildControl(layout, this);
     controls_.insert(widget->objectName(), widget);
   }
-  NameControlsForScreenReaders(*this);
+  widgets::NameControlsForScreenReaders(*this);
 }
 
 void MainWindow::ConnectControls() {
   for (std::size_t i = 0; i < standard::kControlCount; ++i) {
     const auto control = static_cast<ControlId>(i);
     const std::string_view name = standard::ControlName(control);
-    QWidget* widget = controls_.value(Utf8(name));
+    QWidget* widget = controls_.value(widgets::Utf8(name));
     if (auto* button = qobject_cast<QPushButton*>(widget))
       connect(button, &QPushButton::clicked, this, [this, control] { Perform(control); });
-    else if (auto* picture = qobject_cast<PictureButton*>(widget))
-      connect(picture, &PictureButton::clicked, this, [this, control] { Perform(control); });
+    else if (auto* picture = qobject_cast<widgets::PictureButton*>(widget))
+      connect(picture, &widgets::PictureButton::clicked, this,
+              [this, control] { Perform(control); });
   }
-  connect(Control<PictureButton>("Img_Small"), &PictureButton::clicked, this,
+  connect(Control<widgets::PictureButton>("Img_Small"), &widgets::PictureButton::clicked, this,
           &MainWindow::Minimize);
-  connect(Control<PictureButton>("Img_Mini"), &PictureButton::clicked, this,
+  connect(Control<widgets::PictureButton>("Img_Mini"), &widgets::PictureButton::clicked, this,
           &MainWindow::ToggleMiniMode);
   const std::pair<const char*, int> hovers[] = {
       {"Img_Small", 14}, {"Img_Mini", 16}, {"Img_Exit", 18}};
   for (const auto& [name, picture] : hovers) {
-    auto* button = Control<PictureButton>(name);
-    connect(button, &PictureButton::hovered, this, [this, button, picture = picture] {
+    auto* button = Control<widgets::PictureButton>(name);
+    connect(button, &widgets::PictureButton::hovered, this, [this, button, picture = picture] {
       ResetTitleButtons();
       button->ShowPicture(picture);
     });
@@ -152,8 +164,8 @@ void MainWindow::Load(const QSize& screen_twips) {
   calc_.Load();
   SetTwipsSize(kNormalWidth, kNormalHeight);
   SizeRule();
-  const QRect twips = property(kTwipsProperty).toRect();
-  SetTwipsGeometry(
+  const QRect twips = property(widgets::kTwipsProperty).toRect();
+  widgets::SetTwipsGeometry(
       *this, QRect((screen_twips.width() - twips.width()) / 2,
                    (screen_twips.height() - twips.height()) / 2, twips.width(), twips.height()));
   ResetTitleButtons();

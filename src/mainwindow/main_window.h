@@ -12,18 +12,20 @@
 
 #include "common/desktop_links.h"
 #include "common/screen.h"
-#include "mainwindow/docking.h"
+#include "frame/docking.h"
 #include "mainwindow/history_window.h"
-#include "mainwindow/key_preview.h"
 #include "mainwindow/tray_icon.h"
 #include "standard/standard_calculator.h"
+#include "widgets/key_preview.h"
 
 namespace korvex::mainwindow {
 
 class SponsorWindow;
 
 /// The standard calculator's window `Ruvadavo`: frameless, on top, without a task-bar button. It
-/// shows the logic's controls and hands the logic every click, key and tick.
+/// shows the logic's controls and hands the logic every click, key and tick. Its members live in
+/// main_window.cpp (building, clicks and keys) and in one main_window_PART.cpp for each part
+/// named below.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -71,23 +73,23 @@ class MainWindow : public QWidget {
   void Perform(standard::ControlId control);
   void PerformWindowControl(standard::ControlId control);
   void ShowHistory();
-  // Mirrors the logic's controls into the widgets (state_mirror.cpp).
+  // Mirrors the logic's controls into the widgets (main_window_mirror.cpp).
   void Mirror();
   void MirrorTimers();
-  // The frame's rules (frame.cpp).
+  // The frame's rules (main_window_frame.cpp).
   void ResetTitleButtons();
   void ToggleMiniMode();
   void Minimize();
   void SizeRule();
   void SetFramed(bool framed);
   void SetTwipsSize(int width, int height);
-  // The information panel and the sponsor window (info_panel.cpp).
+  // The information panel and the sponsor window (main_window_panel.cpp).
   void BuildPanel();
   void ClickLogo();
   void ChoosePanelBox(std::size_t box);
   void OpenSponsorWindow();
   void CloseSponsorWindow();
-  // Dragging, docking and the slide behind the screen edge (window_drag.cpp).
+  // Dragging, docking and the slide behind the screen edge (main_window_drag.cpp).
   bool FilterFrameMouse(QWidget& control, QEvent* event);
   void BeginDrag(const QPointF& screen_position);
   void FollowDrag(const QPointF& screen_position);
@@ -118,7 +120,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<HistoryWindow> history_;
   std::unique_ptr<SponsorWindow> sponsor_;
   bool panel_built_ = false;
-  std::unique_ptr<KeyPreview> key_preview_;
+  std::unique_ptr<widgets::KeyPreview> key_preview_;
   QTimer timer1_;
   QTimer timer_entry_;
   QTimer timer2_;

@@ -7,10 +7,14 @@
 #include <QPushButton>
 
 #include "mainwindow/control_builder.h"
-#include "mainwindow/link_label.h"
-#include "mainwindow/picture_button.h"
-#include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/colours.h"
+#include "widgets/control_factory.h"
+#include "widgets/fonts.h"
+#include "widgets/link_label.h"
+#include "widgets/picture_button.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -55,8 +59,8 @@ QPlainTextEdit* TextBox(const PanelControl& layout, QWidget* parent) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, Qt::white);
   box->setPalette(palette);
-  box->setProperty(kBackProperty, QStringLiteral("255,255,255"));
-  SetLinesText(*box, Utf8(layout.caption));
+  box->setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
+  widgets::SetLinesText(*box, widgets::Utf8(layout.caption));
   return box;
 }
 
@@ -66,13 +70,13 @@ QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
     case PanelKind::Outline:
       return Rectangle(layout, parent);
     case PanelKind::Label: {
-      auto* label = new QLabel(Utf8(layout.caption), parent);
+      auto* label = new QLabel(widgets::Utf8(layout.caption), parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Alignment(layout.align));
       return label;
     }
     case PanelKind::Link: {
-      auto* link = new LinkLabel(Utf8(layout.caption), parent);
+      auto* link = new widgets::LinkLabel(widgets::Utf8(layout.caption), parent);
       link->setAlignment(Alignment(layout.align));
       return link;
     }
@@ -80,12 +84,12 @@ QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
     case PanelKind::Notice:
       return TextBox(layout, parent);
     case PanelKind::Picture: {
-      auto* picture = new PictureButton(parent);
+      auto* picture = new widgets::PictureButton(parent);
       picture->setCursor(LinkCursor(picture->devicePixelRatioF()));
       return picture;
     }
     case PanelKind::Button:
-      return new QPushButton(Utf8(layout.caption), parent);
+      return new QPushButton(widgets::Utf8(layout.caption), parent);
   }
   return nullptr;
 }
@@ -100,13 +104,14 @@ void SetCaptionColour(QWidget& widget, const Colour& colour) {
   palette.setColor(QPalette::WindowText, shown);
   palette.setColor(QPalette::Text, shown);
   widget.setPalette(palette);
-  widget.setProperty(kColorProperty, ColourText(colour));
+  widget.setProperty(widgets::kColorProperty, widgets::ColourText(colour));
 }
 
 QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {
   QWidget* widget = MakeWidget(layout, parent);
-  PlaceControl(*widget, layout.name, QRect(layout.left, layout.top, layout.width, layout.height),
-               layout.tooltip, layout.font_family, layout.font_points, layout.bold);
+  widgets::PlaceControl(*widget, layout.name,
+                        QRect(layout.left, layout.top, layout.width, layout.height), layout.tooltip,
+                        layout.font_family, layout.font_points, layout.bold);
   if (layout.kind != PanelKind::Fill && layout.kind != PanelKind::Outline &&
       layout.kind != PanelKind::Picture)
     SetCaptionColour(*widget, layout.color);

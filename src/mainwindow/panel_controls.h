@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "mainwindow/panel_layout.h"
+#include "frame/panel_layout.h"
 
 namespace korvex::mainwindow {
 

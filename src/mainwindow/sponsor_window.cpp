@@ -4,15 +4,18 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "mainwindow/accessible_names.h"
+#include "frame/layout_table.h"
+#include "frame/panel_layout.h"
+#include "frame/panel_texts.h"
 #include "mainwindow/control_builder.h"
-#include "mainwindow/layout_table.h"
 #include "mainwindow/panel_controls.h"
-#include "mainwindow/panel_layout.h"
-#include "mainwindow/panel_texts.h"
-#include "mainwindow/picture_button.h"
-#include "mainwindow/twips.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/picture_button.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 
@@ -23,19 +26,19 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
       links_(links),
       closed_(std::move(closed)) {
   setObjectName(QStringLiteral("ColorEgg"));
-  setWindowTitle(Utf8(kSponsorCaption));
+  setWindowTitle(widgets::Utf8(kSponsorCaption));
   setWindowIcon(ProgramIcon());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
-  setProperty(kBackProperty, QStringLiteral("255,255,255"));
+  setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
   for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, this);
-  NameControlsForScreenReaders(*this);
+  widgets::NameControlsForScreenReaders(*this);
 
-  auto* payment = findChild<PictureButton*>(QStringLiteral("I_AliPay"));
+  auto* payment = findChild<widgets::PictureButton*>(QStringLiteral("I_AliPay"));
   payment->ShowPayment();
-  connect(payment, &PictureButton::clicked, this,
+  connect(payment, &widgets::PictureButton::clicked, this,
           [this] { links_.Open(std::string(kPaymentSiteAddress)); });
   connect(findChild<QPushButton*>(QStringLiteral("Cmd_Close")), &QPushButton::clicked, this,
           &QWidget::close);
@@ -44,14 +47,14 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
 void SponsorWindow::Load(const QSize& screen_twips) {
   // The controls fill the client area to its edges, so that is what holds the window's size;
   // the caption bar and the border come around it, and the whole is centred.
-  setFixedSize(TwipsToPixels(QRect(0, 0, kSponsorWidth, kSponsorHeight)).size());
+  setFixedSize(widgets::TwipsToPixels(QRect(0, 0, kSponsorWidth, kSponsorHeight)).size());
   create();
-  const QSize frame = (frameGeometry().size() - size()) * kTwipsPerPixel;
+  const QSize frame = (frameGeometry().size() - size()) * widgets::kTwipsPerPixel;
   const QSize outer(kSponsorWidth + frame.width(), kSponsorHeight + frame.height());
   const QRect twips((screen_twips.width() - outer.width()) / 2,
                     (screen_twips.height() - outer.height()) / 2, outer.width(), outer.height());
-  setProperty(kTwipsProperty, twips);
-  move(TwipsToPixels(twips).topLeft());
+  setProperty(widgets::kTwipsProperty, twips);
+  move(widgets::TwipsToPixels(twips).topLeft());
   show();
   activateWindow();
 }

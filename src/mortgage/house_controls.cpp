@@ -7,21 +7,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "mainwindow/control_builder.h"
-#include "mainwindow/link_label.h"
-#include "mainwindow/twips.h"
-#include "mortgage/house_colours.h"
 #include "mortgage/mortgage_layout.h"
 #include "mortgage/tab_strip.h"
+#include "widgets/colours.h"
+#include "widgets/control_factory.h"
+#include "widgets/fonts.h"
+#include "widgets/link_label.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mortgage {
 namespace {
 
 using K = HouseControlKind;
-using mainwindow::LinkLabel;
+using widgets::LinkLabel;
 
 QLabel* MakeLabel(const HouseControl& layout, QWidget* parent) {
-  auto* label = new QLabel(mainwindow::Utf8(layout.caption), parent);
+  auto* label = new QLabel(widgets::Utf8(layout.caption), parent);
   label->setWordWrap(layout.word_wrap);
   label->setAlignment((layout.right_aligned ? Qt::AlignRight : Qt::AlignLeft) |
                       (layout.word_wrap ? Qt::AlignTop : Qt::AlignVCenter));
@@ -34,7 +36,7 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
   switch (layout.kind) {
     case K::TabStrip: {
       auto* strip = new TabStrip(parent);
-      for (std::string_view caption : layout.items) strip->addTab(mainwindow::Utf8(caption));
+      for (std::string_view caption : layout.items) strip->addTab(widgets::Utf8(caption));
       strip->setCurrentIndex(0);
       return strip;
     }
@@ -47,8 +49,8 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
     case K::Label:
       return MakeLabel(layout, parent);
     case K::Link: {
-      auto* link = new LinkLabel(mainwindow::Utf8(layout.caption), parent);
-      SetLinkHot(*link, false);
+      auto* link = new LinkLabel(widgets::Utf8(layout.caption), parent);
+      link->SetHoverColours(kRedColour, kButtonTextColour);
       return link;
     }
     case K::TextBox: {
@@ -65,28 +67,27 @@ QWidget* MakeWidget(const HouseControl& layout, QWidget* parent) {
       return box;
     }
     case K::Combo: {
-      auto* combo = new QComboBox(parent);
-      for (std::string_view item : layout.items) combo->addItem(mainwindow::Utf8(item));
+      auto* combo = widgets::MakeCombo(layout.items, parent);
       // Nothing is chosen until the user chooses.
       combo->setCurrentIndex(-1);
       return combo;
     }
     case K::Button:
-      return new QPushButton(mainwindow::Utf8(layout.caption), parent);
+      return new QPushButton(widgets::Utf8(layout.caption), parent);
   }
   return nullptr;
 }
 
 void ApplyLook(const HouseControl& layout, QWidget& widget) {
-  mainwindow::ApplyFont(widget, layout.font_family, layout.font_points, layout.bold);
+  widgets::ApplyFont(widget, layout.font_family, layout.font_points, layout.bold);
   if (layout.kind == K::TipsBox) {
-    ApplyColour(widget, {"infotext"});
-    ApplyBackColour(widget, {"infobackground"});
+    widgets::ApplyColour(widget, {"infotext"});
+    widgets::ApplyBackColour(widget, {"infobackground"});
   } else if (layout.kind == K::TextBox || layout.kind == K::Combo) {
-    ApplyColour(widget, layout.color);
-    widget.setProperty(mainwindow::kBackProperty, QStringLiteral("window"));
+    widgets::ApplyColour(widget, layout.color);
+    widget.setProperty(widgets::kBackProperty, QStringLiteral("window"));
   } else if (layout.kind == K::Label) {
-    ApplyColour(widget, layout.color);
+    widgets::ApplyColour(widget, layout.color);
   }
 }
 
@@ -94,8 +95,8 @@ void ApplyLook(const HouseControl& layout, QWidget& widget) {
 // like every other figure.
 QRect TwipsPlace(const HouseControl& layout, const QWidget& widget) {
   const QSize own = widget.sizeHint();
-  const int width = layout.width > 0 ? layout.width : own.width() * mainwindow::kTwipsPerPixel;
-  const int height = layout.height > 0 ? layout.height : own.height() * mainwindow::kTwipsPerPixel;
+  const int width = layout.width > 0 ? layout.width : own.width() * widgets::kTwipsPerPixel;
+  const int height = layout.height > 0 ? layout.height : own.height() * widgets::kTwipsPerPixel;
   return {layout.left, layout.top, width, height};
 }
 
@@ -105,11 +106,11 @@ QHash<QString, QWidget*> BuildHouseControls(QWidget& window) {
   QHash<QString, QWidget*> controls;
   for (const HouseControl& layout : HouseLayout()) {
     QWidget* parent =
-        layout.parent.empty() ? &window : controls.value(mainwindow::Utf8(layout.parent));
+        layout.parent.empty() ? &window : controls.value(widgets::Utf8(layout.parent));
     QWidget* widget = MakeWidget(layout, parent);
-    widget->setObjectName(mainwindow::Utf8(layout.name));
+    // The look first: a size the layout leaves open depends on the font.
     ApplyLook(layout, *widget);
-    mainwindow::SetTwipsGeometry(*widget, TwipsPlace(layout, *widget));
+    widgets::PlaceControl(*widget, layout.name, TwipsPlace(layout, *widget), {}, {}, 0, false);
     widget->setEnabled(layout.enabled);
     widget->setVisible(layout.visible);
     if (!layout.name.empty()) controls.insert(widget->objectName(), widget);

@@ -4,18 +4,14 @@ namespace korvex::mortgage {
 namespace {
 
 using K = HouseControlKind;
-using mainwindow::Colour;
 
 constexpr std::string_view kYglx = "Frame_YGLX";
 constexpr std::string_view kGjj = "Frame_GJJ";
 constexpr std::string_view kNumberFont = "Tahoma";
 constexpr double kResultPoints = 21.75;
 
-constexpr Colour kWindowText{"windowtext"};
 constexpr Colour kHighlight{"highlight"};
 constexpr Colour kDarkRed{{}, 0xC0, 0x00, 0x00};
-constexpr Colour kDarkBlue{{}, 0x00, 0x00, 0xC0};
-constexpr Colour kRed{{}, 0xFF, 0x00, 0x00};
 
 constexpr std::string_view kTermItems[] = {"5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
                                            "14", "15", "16", "17", "18", "19", "20", "21", "22",
@@ -36,7 +32,7 @@ constexpr HouseControl TextBox(std::string_view name, std::string_view parent, i
           .width = width,
           .height = height,
           .font_family = kNumberFont,
-          .color = kWindowText,
+          .color = kWindowTextColour,
           .right_aligned = true,
           .enabled = enabled};
 }
@@ -52,7 +48,7 @@ constexpr HouseControl Combo(std::string_view name, std::string_view parent, int
           .width = width,
           .items = items,
           .font_family = font,
-          .color = kWindowText};
+          .color = kWindowTextColour};
 }
 
 constexpr HouseControl Result(std::string_view name, std::string_view parent, int left, int top,
@@ -138,14 +134,14 @@ constexpr HouseControl kLayout[] = {
     TextBox("T_Cash", kYglx, 4860, 870, 1215, 375),
     Caption(kYglx, 180, 1560, "等额本息还款方式 * * * * *", kHighlight),
     Caption(kYglx, 180, 2040, "您的月还款额约为:"),
-    Result("L_YG1", kYglx, 120, 2340, 2715, 495, kDarkBlue),
+    Result("L_YG1", kYglx, 120, 2340, 2715, 495, kDarkBlueColour),
     Caption(kYglx, 180, 3000, "期满时的利息约为:"),
-    Result("L_LX1", kYglx, 120, 3300, 2715, 495, kRed),
+    Result("L_LX1", kYglx, 120, 3300, 2715, 495, kRedColour),
     Caption(kYglx, 3240, 1560, "等额本金还款方式 * * * * *", kHighlight),
     Caption(kYglx, 3240, 2040, "您的首月还款额约为:"),
-    Result("L_YG2", kYglx, 3180, 2340, 2715, 495, kDarkBlue),
+    Result("L_YG2", kYglx, 3180, 2340, 2715, 495, kDarkBlueColour),
     Caption(kYglx, 3240, 3000, "期满时的利息约为:"),
-    Result("L_LX2", kYglx, 3180, 3300, 2715, 495, kRed),
+    Result("L_LX2", kYglx, 3180, 3300, 2715, 495, kRedColour),
 
     // The second tab: the borrower and the fund, its two results and the carry-over button.
     FundCaption(270, "出生年月:"),
@@ -162,9 +158,9 @@ constexpr HouseControl kLayout[] = {
     // The unit follows the ceiling box; at the box's own column it would cover the typed figure.
     Caption(kGjj, 3840, 2700, "万元"),
     Caption(kGjj, 4080, 300, "最高可贷金额约为:"),
-    Result("L_GJJ_JE", kGjj, 4260, 720, 1395, 555, kRed),
+    Result("L_GJJ_JE", kGjj, 4260, 720, 1395, 555, kRedColour),
     Caption(kGjj, 4080, 1620, "最高可贷年限约为:"),
-    Result("L_GJJ_NX", kGjj, 4260, 2040, 1395, 555, kDarkBlue),
+    Result("L_GJJ_NX", kGjj, 4260, 2040, 1395, 555, kDarkBlueColour),
     Caption(kGjj, 180, 3480, "以上信息请以公积金缴存单记载为准。", kDarkRed),
     {.name = "Cmd_JiSuan",
      .kind = K::Button,

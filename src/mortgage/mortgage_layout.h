@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "mainwindow/layout_table.h"
+#include "frame/layout_table.h"
 
 namespace korvex::mortgage {
 
@@ -37,7 +37,7 @@ struct HouseControl {
   std::string_view font_family = "微软雅黑";
   double font_points = 10.5;
   bool bold = false;
-  mainwindow::Colour color{"buttontext"};
+  Colour color{"buttontext"};
   bool right_aligned = false;
   bool word_wrap = false;
   bool enabled = true;

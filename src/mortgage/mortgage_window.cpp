@@ -9,31 +9,30 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
-#include "mainwindow/accessible_names.h"
-#include "mainwindow/control_builder.h"
-#include "mainwindow/link_label.h"
-#include "mainwindow/twips.h"
-#include "mortgage/function_key_preview.h"
 #include "mortgage/fund_page.h"
-#include "mortgage/house_colours.h"
 #include "mortgage/house_controls.h"
 #include "mortgage/mortgage_layout.h"
 #include "mortgage/repayment_page.h"
 #include "resources/pictures/picture_list.h"
+#include "widgets/accessible_names.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/key_preview.h"
+#include "widgets/link_label.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mortgage {
 namespace {
 
-using mainwindow::LinkLabel;
+using widgets::LinkLabel;
 
 constexpr char kCaption[] = "Korvex 按揭贷款计算器";
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
 constexpr int kFirstTab = 0;
 constexpr int kSecondTab = 1;
 
 QSize OuterPixels() {
-  return mainwindow::TwipsToPixels(QRect(0, 0, kHouseWidth, kHouseHeight)).size();
+  return widgets::TwipsToPixels(QRect(0, 0, kHouseWidth, kHouseHeight)).size();
 }
 
 }  // namespace
@@ -45,14 +44,16 @@ MortgageWindow::MortgageWindow(MessageBox& box, Clock& clock,
                            Qt::WindowCloseButtonHint),
       box_(box),
       clock_(clock),
-      leave_(std::move(leave)) {
+      leave_(std::move(leave)),
+      outer_size_(*this, OuterPixels()) {
   setObjectName(QStringLiteral("House"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(ProgramIcon());
   setMouseTracking(true);
-  mainwindow::ApplyFont(*this, "宋体", 10.5, false);
-  keys_ = std::make_unique<FunctionKeyPreview>(
-      *this, [this](int key_code) { return KeyReleased(key_code); });
+  widgets::ApplyFont(*this, "宋体", 10.5, false);
+  keys_ = std::make_unique<widgets::KeyPreview>(
+      *this, widgets::KeyHandlers{
+                 {}, [this](int key_code, int) { return key_code != 0 && KeyReleased(key_code); }});
 }
 
 MortgageWindow::~MortgageWindow() = default;
@@ -63,9 +64,9 @@ void MortgageWindow::Load(const QSize& screen_twips) {
   ShowTips(TipEvent::WindowOpens);
   const QRect outer((screen_twips.width() - kHouseWidth) / 2,
                     (screen_twips.height() - kHouseHeight) / 2, kHouseWidth, kHouseHeight);
-  setProperty(mainwindow::kTwipsProperty, outer);
+  setProperty(widgets::kTwipsProperty, outer);
   resize(OuterPixels());
-  move(mainwindow::TwipsToPixels(outer).topLeft());
+  move(widgets::TwipsToPixels(outer).topLeft());
   show();
   HoldSize();
   activateWindow();
@@ -79,7 +80,7 @@ void MortgageWindow::BuildControls() {
   fund_.reset();
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   controls_ = BuildHouseControls(*this);
-  mainwindow::NameControlsForScreenReaders(*this);
+  widgets::NameControlsForScreenReaders(*this);
   repayment_ = std::make_unique<RepaymentPage>(controls_);
   fund_ = std::make_unique<FundPage>(controls_);
   ConnectControls();
@@ -112,14 +113,13 @@ void MortgageWindow::ConnectControls() {
                                                         {"L_BDS", MortgageExit::Expression}};
   for (const auto& [name, exit] : links) {
     auto* link = qobject_cast<LinkLabel*>(control(name));
-    connect(link, &LinkLabel::hovered, link, [link] { SetLinkHot(*link, true); });
     connect(link, &LinkLabel::clicked, this, [this, exit = exit] { Leave(exit); });
   }
 }
 
 void MortgageWindow::ShowTips(TipEvent event) {
   auto* box = qobject_cast<QPlainTextEdit*>(controls_.value(QStringLiteral("T_TXT")));
-  mainwindow::SetLinesText(*box, QString::fromStdString(TipsText(tips_, event)));
+  widgets::SetLinesText(*box, QString::fromStdString(TipsText(tips_, event)));
 }
 
 void MortgageWindow::ShowTab(int index) {
@@ -155,7 +155,7 @@ void MortgageWindow::ShowMessage(const std::optional<CheckMessage>& message) {
 
 void MortgageWindow::ResetLinks() {
   for (const char* name : {"L_Normal", "L_BDS"})
-    SetLinkHot(*qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name))), false);
+    qobject_cast<LinkLabel*>(controls_.value(QString::fromLatin1(name)))->ShowCold();
 }
 
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -191,14 +191,7 @@ void MortgageWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
-void MortgageWindow::HoldSize() {
-  if (holding_size_ || isMinimized()) return;
-  holding_size_ = true;
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-  mainwindow::HoldOuterSize(*this, OuterPixels());
-  holding_size_ = false;
-}
+void MortgageWindow::HoldSize() { outer_size_.Hold(); }
 
 void MortgageWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -218,11 +211,11 @@ void MortgageWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MortgageWindow::KeyReleased(int key_code) {
-  if (key_code == kF1) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F1)) {
     Leave(MortgageExit::Standard);
     return true;
   }
-  if (key_code == kF2) {
+  if (key_code == widgets::VirtualKeyCode(Qt::Key_F2)) {
     Leave(MortgageExit::Expression);
     return true;
   }

@@ -12,10 +12,11 @@
 #include "common/message_box.h"
 #include "mortgage/check_message.h"
 #include "mortgage/tips.h"
+#include "widgets/fixed_size.h"
+#include "widgets/key_preview.h"
 
 namespace korvex::mortgage {
 
-class FunctionKeyPreview;
 class FundPage;
 class RepaymentPage;
 
@@ -64,8 +65,8 @@ class MortgageWindow : public QWidget {
   QHash<QString, QWidget*> controls_;
   std::unique_ptr<RepaymentPage> repayment_;
   std::unique_ptr<FundPage> fund_;
-  std::unique_ptr<FunctionKeyPreview> keys_;
-  bool holding_size_ = false;
+  std::unique_ptr<widgets::KeyPreview> keys_;
+  widgets::FixedOuterSize outer_size_;
 };
 
 }  // namespace korvex::mortgage

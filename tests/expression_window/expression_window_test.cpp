@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/control_builder.h"
-#include "mainwindow/twips.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::expression {
 namespace {
@@ -91,7 +93,7 @@ class ExpressionWindowTest : public QtFixture {
   }
 
   std::string ColourOf(const char* name) {
-    return Child(name)->property(mainwindow::kColorProperty).toString().toStdString();
+    return Child(name)->property(widgets::kColorProperty).toString().toStdString();
   }
 
   RecordingBox box_;
@@ -240,10 +242,10 @@ TEST_F(ExpressionWindowTest, EachLoadBuildsTheControlsAfresh) {
 }
 
 TEST_F(ExpressionWindowTest, ADraggedBorderSnapsBackToTheOuterSize) {
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_), QRect(6172, 2707, 6855, 5385));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_), QRect(6172, 2707, 6855, 5385));
   window_->resize(window_->size() + QSize(120, 80));
   QCoreApplication::processEvents();
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_).size(), QSize(6855, 5385));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_).size(), QSize(6855, 5385));
   EXPECT_EQ(window_->frameGeometry().size(), QSize(457, 359));
 }
 
@@ -253,7 +255,7 @@ TEST_F(ExpressionWindowTest, MinimizingAndRestoringKeepTheOuterSize) {
   EXPECT_TRUE(window_->isMinimized());
   window_->showNormal();
   QCoreApplication::processEvents();
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_).size(), QSize(6855, 5385));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_).size(), QSize(6855, 5385));
 }
 
 TEST_F(ExpressionWindowTest, FunctionKeysLeaveOnReleaseWithAnyShiftStateAndF2DoesNothing) {
@@ -329,10 +331,10 @@ TEST_F(ExpressionWindowTest, TheWindowAndItsControlsAreWhatTheProgramReads) {
   EXPECT_TRUE(window_->hasMouseTracking());
   EXPECT_EQ(ColourOf("L_BDS"), "0,0,192");
   EXPECT_EQ(Child("L_BDS")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-  EXPECT_EQ(Child("L_BDS")->property(mainwindow::kFontProperty).toString().toStdString(),
+  EXPECT_EQ(Child("L_BDS")->property(widgets::kFontProperty).toString().toStdString(),
             "Tahoma 18 bold");
   EXPECT_EQ(Child("Cmd_CleanAll")->toolTip().toStdString(), "全部清除 （Esc）");
-  EXPECT_EQ(mainwindow::TwipsGeometry(*Child("Cmd_log")), QRect(5640, 3720, 855, 615));
+  EXPECT_EQ(widgets::TwipsGeometry(*Child("Cmd_log")), QRect(5640, 3720, 855, 615));
   EXPECT_EQ(Child("L_Normal")->cursor().shape(), Qt::BitmapCursor);
   EXPECT_EQ(window_->focusWidget(), &Box());
 }

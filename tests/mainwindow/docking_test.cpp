@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mainwindow/docking.h"
+#include "frame/docking.h"
 
 namespace korvex::mainwindow {
 namespace {

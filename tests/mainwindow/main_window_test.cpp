@@ -11,16 +11,18 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/control_builder.h"
+#include "frame/layout_table.h"
+#include "frame/panel_layout.h"
 #include "mainwindow/history_window.h"
-#include "mainwindow/key_preview.h"
-#include "mainwindow/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/panel_layout.h"
 #include "mainwindow/sponsor_window.h"
-#include "mainwindow/twips.h"
 #include "standard/key_map.h"
 #include "standard/value.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/key_preview.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mainwindow {
 namespace {
@@ -106,7 +108,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     const QWidget* widget = Child(name.c_str());
     ASSERT_NE(widget, nullptr);
     const QRect expected(layout.left, layout.top, layout.width, layout.height);
-    EXPECT_EQ(TwipsGeometry(*widget), expected);
+    EXPECT_EQ(widgets::TwipsGeometry(*widget), expected);
     EXPECT_EQ(widget->toolTip().toStdString(), std::string(layout.tooltip));
   }
 }
@@ -160,7 +162,7 @@ TEST_F(MainWindowTest, MinimizeAndRestoreChangeTheFrameWithoutHidingTheWindow) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(window_->windowTitle(), QString());
-  EXPECT_EQ(window_->size(), TwipsToPixels(QRect(0, 0, 8115, 5540)).size());
+  EXPECT_EQ(window_->size(), widgets::TwipsToPixels(QRect(0, 0, 8115, 5540)).size());
   EXPECT_EQ(counter.hides, 0);
 }
 
@@ -175,17 +177,17 @@ TEST_F(MainWindowTest, TheLeftButtonMovesTheWindowFromItsBackgroundDisplayMemory
     QWidget* control = std::string(name) == "Ruvadavo" ? window_.get() : Child(name);
     // Inside the long strips, and on the background where no control lies.
     const QPoint at = control == window_.get() ? QPoint(1, 1) : QPoint(2, 2);
-    const QRect before = TwipsGeometry(*window_);
+    const QRect before = widgets::TwipsGeometry(*window_);
     QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseMove(control, at + QPoint(10, 4));
     QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at + QPoint(10, 4));
-    const QRect after = TwipsGeometry(*window_);
+    const QRect after = widgets::TwipsGeometry(*window_);
     EXPECT_EQ(after.topLeft() - before.topLeft(), moves ? QPoint(150, 60) : QPoint(0, 0));
   }
 }
 
 // The window's place in twips, as the window system holds it.
-QRect Shown(const QWidget& window) { return TwipsGeometry(window); }
+QRect Shown(const QWidget& window) { return widgets::TwipsGeometry(window); }
 
 class WindowManagerTest : public MainWindowTest {
  protected:
@@ -260,7 +262,7 @@ TEST_F(MainWindowTest, WherePlacesAreUnknownADragDocksNothing) {
   EXPECT_FALSE(standard::IsTrue(calc_.state().Docked));
   // Its size is all the compositor learns, as limits it cannot stretch the window past.
   QTest::mouseClick(Child("Img_Mini"), Qt::LeftButton);
-  EXPECT_EQ(window_->minimumSize(), TwipsToPixels(QRect(0, 0, 8115, 1755)).size());
+  EXPECT_EQ(window_->minimumSize(), widgets::TwipsToPixels(QRect(0, 0, 8115, 1755)).size());
   EXPECT_EQ(window_->maximumSize(), window_->minimumSize());
 }
 
@@ -289,7 +291,7 @@ TEST_F(MainWindowTest, PanelAndSponsorTextsFitTheirControls) {
     }
   };
   QTest::mouseClick(Child("Image_Logo"), Qt::LeftButton);
-  EXPECT_EQ(TwipsGeometry(*window_).width(), kPanelWidth);
+  EXPECT_EQ(widgets::TwipsGeometry(*window_).width(), kPanelWidth);
   check(*window_, InfoPanelLayout());
   SponsorWindow sponsor(links_, nullptr);
   sponsor.Load(QSize(19200, 10800));
@@ -302,7 +304,8 @@ TEST(VirtualKeyCode, MapsTheKeysTheReleaseTableUses) {
       {Qt::Key_Delete, 46}, {Qt::Key_F1, 112},    {Qt::Key_F4, 115}, {Qt::Key_F7, 118},
       {Qt::Key_Enter, 13},  {Qt::Key_Return, 13}, {Qt::Key_Plus, 0}, {Qt::Key_Percent, 0},
   };
-  for (const auto& [qt_key, code] : cases) EXPECT_EQ(VirtualKeyCode(qt_key), code) << qt_key;
+  for (const auto& [qt_key, code] : cases)
+    EXPECT_EQ(widgets::VirtualKeyCode(qt_key), code) << qt_key;
 }
 
 TEST_F(QtFixture, HistoryWindowHidesWhileKeptAndClosesOtherwise) {
@@ -340,17 +343,17 @@ TEST_F(QtFixture, HistoryBoxShowsEveryLineWhetherAddedOrReplaced) {
     SCOPED_TRACE(step.name);
     history.SetHistoryText(step.text);
     EXPECT_EQ(box->toPlainText(), step.shown);
-    EXPECT_EQ(box->property(kExactTextProperty).toString().toStdString(), step.text);
+    EXPECT_EQ(box->property(widgets::kExactTextProperty).toString().toStdString(), step.text);
   }
 }
 
 TEST_F(QtFixture, TwipsGeometryReportsPixelsOnceTheWidgetIsMovedByOthers) {
   QWidget parent;
   QWidget child(&parent);
-  SetTwipsGeometry(child, QRect(120, 300, 7875, 1005));
-  EXPECT_EQ(TwipsGeometry(child), QRect(120, 300, 7875, 1005));
+  widgets::SetTwipsGeometry(child, QRect(120, 300, 7875, 1005));
+  EXPECT_EQ(widgets::TwipsGeometry(child), QRect(120, 300, 7875, 1005));
   child.move(20, 30);
-  EXPECT_EQ(TwipsGeometry(child), QRect(300, 450, 7875, 1005));
+  EXPECT_EQ(widgets::TwipsGeometry(child), QRect(300, 450, 7875, 1005));
 }
 
 }  // namespace

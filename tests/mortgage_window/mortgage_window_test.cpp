@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/control_builder.h"
-#include "mainwindow/twips.h"
 #include "mortgage/house_controls.h"
 #include "mortgage/mortgage_layout.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 namespace korvex::mortgage {
 namespace {
@@ -76,7 +78,7 @@ class MortgageWindowTest : public QtFixture {
 
   std::string Tips() {
     return Child<QPlainTextEdit>("T_TXT")
-        ->property(mainwindow::kExactTextProperty)
+        ->property(widgets::kExactTextProperty)
         .toString()
         .toStdString();
   }
@@ -131,14 +133,14 @@ TEST_F(MortgageWindowTest, OpensAsLaidOut) {
   EXPECT_EQ(window_->objectName(), QStringLiteral("House"));
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Korvex 按揭贷款计算器"));
   EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_), QRect(4402, 2437, 10395, 5925));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_), QRect(4402, 2437, 10395, 5925));
   for (const HouseControl& layout : HouseLayout()) {
     if (layout.name.empty()) continue;
     const std::string name(layout.name);
     SCOPED_TRACE(name);
     QWidget* widget = Child(name.c_str());
     ASSERT_NE(widget, nullptr);
-    const QRect twips = mainwindow::TwipsGeometry(*widget);
+    const QRect twips = widgets::TwipsGeometry(*widget);
     EXPECT_EQ(twips.topLeft(), QPoint(layout.left, layout.top));
     if (layout.width > 0) {
       EXPECT_EQ(twips.width(), layout.width);
@@ -159,11 +161,11 @@ TEST_F(MortgageWindowTest, OpensAsLaidOut) {
   EXPECT_EQ(Child<QComboBox>("Combo_Years")->count(), 26);
   for (const char* name : {"Combo_Years", "Combo_Youhui", "Combo_AgeMonth", "Combo_Sex"})
     EXPECT_EQ(Child<QComboBox>(name)->currentText(), QString()) << name;
-  EXPECT_EQ(Child("L_YG1")->property(mainwindow::kFontProperty).toString(),
+  EXPECT_EQ(Child("L_YG1")->property(widgets::kFontProperty).toString(),
             QStringLiteral("Tahoma 21.75 bold"));
-  EXPECT_EQ(Child("L_Normal")->property(mainwindow::kFontProperty).toString(),
+  EXPECT_EQ(Child("L_Normal")->property(widgets::kFontProperty).toString(),
             QStringLiteral("微软雅黑 9"));
-  EXPECT_EQ(Child("T_TXT")->property(mainwindow::kColorProperty).toString(),
+  EXPECT_EQ(Child("T_TXT")->property(widgets::kColorProperty).toString(),
             QStringLiteral("infotext"));
   EXPECT_EQ(Tips(), Expected(TipEvent::WindowOpens));
 }
@@ -431,21 +433,21 @@ TEST_F(MortgageWindowTest, CarryOverOfATermBelowFiveChoosesNoTerm) {
 TEST_F(MortgageWindowTest, TheSizeSnapsBackAndMinimizingWorks) {
   window_->resize(900, 500);
   QApplication::processEvents();
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_), QRect(4402, 2437, 10395, 5925));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_), QRect(4402, 2437, 10395, 5925));
   window_->showMinimized();
   QApplication::processEvents();
   EXPECT_TRUE(window_->isMinimized());
   window_->showNormal();
   QApplication::processEvents();
   EXPECT_FALSE(window_->isMinimized());
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_).size(), QSize(10395, 5925));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_).size(), QSize(10395, 5925));
 }
 
 TEST_F(MortgageWindowTest, EveryLoadStartsAfreshCentredOnTheScreen) {
   Type("T_Cash", "10");
   ChooseTab(1);
   window_->Load(QSize(28800, 16200));
-  EXPECT_EQ(mainwindow::TwipsGeometry(*window_), QRect(9202, 5137, 10395, 5925));
+  EXPECT_EQ(widgets::TwipsGeometry(*window_), QRect(9202, 5137, 10395, 5925));
   EXPECT_EQ(Child<QLineEdit>("T_Cash")->text(), QString());
   EXPECT_EQ(Child<QTabBar>("Tab_DK")->currentIndex(), 0);
   EXPECT_TRUE(Child("Frame_YGLX")->isVisible());
@@ -456,7 +458,7 @@ TEST_F(MortgageWindowTest, EveryLoadStartsAfreshCentredOnTheScreen) {
 TEST_F(MortgageWindowTest, LinksTurnRedUntilThePointerCrossesTheBackground) {
   auto* normal = Child("L_Normal");
   auto colour = [](QWidget* widget) {
-    return widget->property(mainwindow::kColorProperty).toString().toStdString();
+    return widget->property(widgets::kColorProperty).toString().toStdString();
   };
   EXPECT_EQ(colour(normal), "buttontext");
   Hover(normal, normal->rect().center());
