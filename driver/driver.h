@@ -6,9 +6,9 @@
 
 #include "app/program.h"
 #include "app/qt_platform_services.h"
-#include "driver/recording_services.h"
-#include "driver/recording_tray.h"
 #include "driver/window_commands.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/recording_tray.h"
 
 namespace korvex::driver {
 
@@ -25,14 +25,14 @@ class Driver {
   std::string Query(std::string_view command, std::string_view rest);
   std::string Variable(std::string_view name) const;
 
-  RecordingMessageBox message_box_;
-  RecordingClipPlayer clip_player_;
-  RecordingLinks links_;
-  ScriptClock clock_;
-  ScriptScreen screen_;
+  recording::RecordingMessageBox message_box_;
+  recording::RecordingClipPlayer clip_player_;
+  recording::RecordingLinks links_;
+  recording::ScriptClock clock_;
+  recording::ScriptScreen screen_;
   // The process's own clipboard: another program's text is played by the script.
   QtClipboard clipboard_;
-  RecordingTray tray_;
+  recording::RecordingTray tray_;
   Program program_;
   WindowCommands windows_;
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "driver/recording_tray.h"
+#include "tests/support/recording_tray.h"
 
 class QString;
 class QWidget;
@@ -15,7 +15,8 @@ namespace korvex::driver {
 /// The script commands that act on the loaded windows' real widgets, or ask them.
 class WindowCommands {
  public:
-  WindowCommands(Program& program, RecordingTray& tray) : program_(program), tray_(tray) {}
+  WindowCommands(Program& program, recording::RecordingTray& tray)
+      : program_(program), tray_(tray) {}
 
   /// Carries out a window command: nullopt when `command` is none of them, "\x01" for an action
   /// that prints nothing, else the query's answer.
@@ -32,7 +33,7 @@ class WindowCommands {
   QWidget* ActiveWindow() const;
 
   Program& program_;
-  RecordingTray& tray_;
+  recording::RecordingTray& tray_;
 };
 
 /// The answer of an action, which prints nothing.
