@@ -46,10 +46,10 @@ void MainWindow::Mirror() {
 
   // The two-row layout moves the display down and makes its font smaller.
   const DisplayRow& row = calc_.state().TwoRowsOn ? kTwoRowDisplay : kOneRowDisplay;
-  const QRect twips(180, row.top, 7755, row.height);
+  const QRect twips(kDisplayLeft, row.top, kDisplayWidth, row.height);
   if (show.property(kTwipsProperty).toRect() != twips) {
     SetTwipsGeometry(show, twips);
-    ApplyFont(show, "Verdana", row.font_points, true);
+    ApplyFont(show, kDisplayFont, row.font_points, kDisplayBold);
   }
 
   if (c.History.loaded && !history_) {

@@ -20,6 +20,7 @@
 #include "mortgage/mortgage_layout.h"
 #include "mortgage/repayment_page.h"
 #include "resources/pictures/picture_list.h"
+#include "standard/key_map.h"
 
 namespace korvex::mortgage {
 namespace {
@@ -27,8 +28,6 @@ namespace {
 using mainwindow::LinkLabel;
 
 constexpr char kCaption[] = "Korvex 按揭贷款计算器";
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
 constexpr int kFirstTab = 0;
 constexpr int kSecondTab = 1;
 
@@ -218,11 +217,11 @@ void MortgageWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MortgageWindow::KeyReleased(int key_code) {
-  if (key_code == kF1) {
+  if (key_code == standard::keys::kF1) {
     Leave(MortgageExit::Standard);
     return true;
   }
-  if (key_code == kF2) {
+  if (key_code == standard::keys::kF2) {
     Leave(MortgageExit::Expression);
     return true;
   }
