@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/program.h"
 #include "app/qt_platform_services.h"
+#include "driver/command_table.h"
 #include "driver/window_commands.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/recording_tray.h"
@@ -22,7 +24,10 @@ class Driver {
   void Execute(std::string_view line, std::ostream& out);
 
  private:
-  std::string Query(std::string_view command, std::string_view rest);
+  /// The answer of one command, nullopt for one that prints nothing.
+  std::optional<std::string> Run(std::string_view name, std::string_view rest);
+  std::string Query(Command command, std::string_view rest);
+  std::optional<std::string> Setting(Command command, std::string_view rest);
   std::string Variable(std::string_view name) const;
 
   recording::RecordingMessageBox message_box_;

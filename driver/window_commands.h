@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "driver/command_table.h"
 #include "tests/support/recording_tray.h"
 
 class QString;
@@ -18,16 +19,17 @@ class WindowCommands {
   WindowCommands(Program& program, recording::RecordingTray& tray)
       : program_(program), tray_(tray) {}
 
-  /// Carries out a window command: nullopt when `command` is none of them, "\x01" for an action
-  /// that prints nothing, else the query's answer.
-  std::optional<std::string> Run(std::string_view command, std::string_view rest);
+  /// Carries out a user's action on the windows: nullopt, or the error that stopped it.
+  std::optional<std::string> Act(Command command, std::string_view rest);
+  /// The answer of a question about the windows.
+  std::string Query(Command command, std::string_view rest) const;
 
  private:
-  std::string Act(std::string_view command, std::string_view rest);
-  std::string Set(QWidget& widget, std::string_view name, const QString& text);
-  std::string Resize(std::string_view size);
-  std::string Drag(std::string_view place);
-  std::string Select(QWidget& widget, std::string_view name, std::string_view range);
+  std::optional<std::string> Carry(Command command, std::string_view rest);
+  std::optional<std::string> Set(QWidget& widget, std::string_view name, const QString& text);
+  std::optional<std::string> Resize(std::string_view size);
+  std::optional<std::string> Drag(std::string_view place);
+  std::optional<std::string> Select(QWidget& widget, std::string_view name, std::string_view range);
   std::string Get(std::string_view what) const;
   QWidget* Find(std::string_view name) const;
   QWidget* ActiveWindow() const;
@@ -35,8 +37,5 @@ class WindowCommands {
   Program& program_;
   recording::RecordingTray& tray_;
 };
-
-/// The answer of an action, which prints nothing.
-inline constexpr std::string_view kNoAnswer = "\x01";
 
 }  // namespace korvex::driver
