@@ -94,8 +94,10 @@ std::string Driver::Query(Command command, std::string_view rest) {
       return DecimalCommand(op, a, b);
     }
     default:
-      return "error: " + std::string(rest) + " is no query";
+      // Run hands over only the rows of kind Query.
+      break;
   }
+  return {};
 }
 
 std::optional<std::string> Driver::Setting(Command command, std::string_view rest) {
