@@ -4,7 +4,8 @@ include(GoogleTest)
 # "logic" and joins the target korvex_logic_tests: they are what a ThreadSanitizer build can check
 # (scripts/test.sh --thread), since Qt's own libraries are not instrumented.
 set(KORVEX_LOGIC_LIBRARIES
-  korvex_common korvex_startup korvex_standard korvex_expression korvex_mortgage korvex_key_soak)
+  korvex_common korvex_startup korvex_standard korvex_expression korvex_mortgage korvex_key_soak
+  korvex_recording korvex_fuzz_mortgage_texts)
 add_custom_target(korvex_logic_tests)
 
 # korvex_add_test(NAME SOURCES file... LIBS target...)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "driver/command_table.h"
 #include "driver/decimal_command.h"
 #include "driver/script_text.h"
 #include "expression/eval_query.h"
@@ -41,50 +42,80 @@ void Driver::Execute(std::string_view line, std::ostream& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#') return;
   const auto [command, rest] = SplitWord(line);
-  const std::string answer = Query(command, rest);
-  if (answer != "\x01") out << answer << '\n';
+  const std::optional<std::string> answer = Run(command, rest);
+  if (answer) out << *answer << '\n';
 }
 
-std::string Driver::Query(std::string_view command, std::string_view rest) {
-  static const std::string kNoAnswer(driver::kNoAnswer);
-  if (command == "echo") return Escape(Unescape(rest));
-  if (command == "message") return Escape(message_box_.TakeOldest());
-  if (command == "url") return Escape(links_.TakeOldest());
-  if (command == "clips") return clip_player_.TakeAll();
-  if (command == "running") return program_.Running() ? "yes" : "no";
-  if (command == "windows") {
-    std::string out;
-    for (const std::string& name : program_.LoadedWindows()) out += (out.empty() ? "" : " ") + name;
-    return out;
+std::optional<std::string> Driver::Run(std::string_view name, std::string_view rest) {
+  const std::optional<CommandRow> row = FindCommand(name);
+  if (!row) return "error: unknown command " + std::string(name);
+  switch (row->kind) {
+    case CommandKind::Query:
+      return Query(row->command, rest);
+    case CommandKind::Setting:
+      return Setting(row->command, rest);
+    case CommandKind::WindowQuery:
+      if (!program_.Running()) return "error: no window";
+      return windows_.Query(row->command, rest);
+    case CommandKind::WindowAction:
+      if (!program_.Running()) return "error: no window";
+      return windows_.Act(row->command, rest);
   }
-  if (command == "var") return Variable(rest);
-  if (command == "numtext") return NumberTextCommand(rest);
-  if (command == "eval") return expression::EvalQuery(Unescape(rest));
-  if (command == "decimal") {
-    const auto [op, operands] = SplitWord(rest);
-    const auto [a, b] = SplitWord(operands);
-    return DecimalCommand(op, a, b);
-  }
-  if (command == "today") {
-    const auto [year, month] = SplitWord(rest);
-    try {
-      clock_.Set({std::stoi(std::string(year)), std::stoi(std::string(month))});
-    } catch (const std::exception&) {
-      return "error: today takes a year and a month";
+  return std::nullopt;
+}
+
+std::string Driver::Query(Command command, std::string_view rest) {
+  switch (command) {
+    case Command::Echo:
+      return Escape(Unescape(rest));
+    case Command::Message:
+      return Escape(message_box_.TakeOldest());
+    case Command::Url:
+      return Escape(links_.TakeOldest());
+    case Command::Clips:
+      return clip_player_.TakeAll();
+    case Command::Running:
+      return program_.Running() ? "yes" : "no";
+    case Command::Windows: {
+      std::string out;
+      for (const std::string& name : program_.LoadedWindows())
+        out += (out.empty() ? "" : " ") + name;
+      return out;
     }
-    return kNoAnswer;
-  }
-  if (command == "screen") {
-    const auto [width, height] = SplitWord(rest);
-    try {
-      screen_.Set(std::stoi(std::string(width)), std::stoi(std::string(height)));
-    } catch (const std::exception&) {
-      return "error: screen takes a width and a height in twips";
+    case Command::Var:
+      return Variable(rest);
+    case Command::NumText:
+      return NumberTextCommand(rest);
+    case Command::Eval:
+      return expression::EvalQuery(Unescape(rest));
+    case Command::Decimal: {
+      const auto [op, operands] = SplitWord(rest);
+      const auto [a, b] = SplitWord(operands);
+      return DecimalCommand(op, a, b);
     }
-    return kNoAnswer;
+    default:
+      // Run hands over only the rows of kind Query.
+      break;
   }
-  if (auto answer = windows_.Run(command, rest)) return *answer;
-  return "error: unknown command " + std::string(command);
+  return {};
+}
+
+std::optional<std::string> Driver::Setting(Command command, std::string_view rest) {
+  const auto [first, second] = SplitWord(rest);
+  int a = 0;
+  int b = 0;
+  try {
+    a = std::stoi(std::string(first));
+    b = std::stoi(std::string(second));
+  } catch (const std::exception&) {
+    return command == Command::Today ? "error: today takes a year and a month"
+                                     : "error: screen takes a width and a height in twips";
+  }
+  if (command == Command::Today)
+    clock_.Set({a, b});
+  else
+    screen_.Set(a, b);
+  return std::nullopt;
 }
 
 std::string Driver::Variable(std::string_view name) const {

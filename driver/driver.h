@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/program.h"
 #include "app/qt_platform_services.h"
-#include "driver/recording_services.h"
-#include "driver/recording_tray.h"
+#include "driver/command_table.h"
 #include "driver/window_commands.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/recording_tray.h"
 
 namespace korvex::driver {
 
@@ -22,17 +24,20 @@ class Driver {
   void Execute(std::string_view line, std::ostream& out);
 
  private:
-  std::string Query(std::string_view command, std::string_view rest);
+  /// The answer of one command, nullopt for one that prints nothing.
+  std::optional<std::string> Run(std::string_view name, std::string_view rest);
+  std::string Query(Command command, std::string_view rest);
+  std::optional<std::string> Setting(Command command, std::string_view rest);
   std::string Variable(std::string_view name) const;
 
-  RecordingMessageBox message_box_;
-  RecordingClipPlayer clip_player_;
-  RecordingLinks links_;
-  ScriptClock clock_;
-  ScriptScreen screen_;
+  recording::RecordingMessageBox message_box_;
+  recording::RecordingClipPlayer clip_player_;
+  recording::RecordingLinks links_;
+  recording::ScriptClock clock_;
+  recording::ScriptScreen screen_;
   // The process's own clipboard: another program's text is played by the script.
   QtClipboard clipboard_;
-  RecordingTray tray_;
+  recording::RecordingTray tray_;
   Program program_;
   WindowCommands windows_;
 };

@@ -120,28 +120,24 @@ std::string WindowState(const QWidget& window) {
 
 }  // namespace
 
-std::optional<std::string> WindowCommands::Run(std::string_view command, std::string_view rest) {
-  static constexpr std::string_view kActions[] = {
-      "click",  "key",     "hold",  "set",  "select",    "focus", "hover",
-      "resize", "restore", "close", "tick", "clipboard", "drag"};
-  static constexpr std::string_view kQueries[] = {"get", "focused", "getclip", "tray"};
-  bool action = false;
-  for (std::string_view c : kActions) action = action || command == c;
-  bool query = false;
-  for (std::string_view c : kQueries) query = query || command == c;
-  if (!action && !query) return std::nullopt;
-  if (!program_.Running()) return std::string("error: no window");
-  if (query) {
-    if (command == "tray") return Escape(tray_.Tip());
-    if (command == "getclip") return Escape(QApplication::clipboard()->text().toStdString());
-    if (command == "focused") {
+std::string WindowCommands::Query(Command command, std::string_view rest) const {
+  switch (command) {
+    case Command::Tray:
+      return Escape(tray_.Tip());
+    case Command::GetClip:
+      return Escape(QApplication::clipboard()->text().toStdString());
+    case Command::Focused: {
       const QWidget* focus = QApplication::focusWidget();
       if (!focus) focus = ActiveWindow();
       return focus ? focus->objectName().toStdString() : std::string();
     }
-    return Get(rest);
+    default:
+      return Get(rest);
   }
-  std::string answer = Act(command, rest);
+}
+
+std::optional<std::string> WindowCommands::Act(Command command, std::string_view rest) {
+  std::optional<std::string> answer = Carry(command, rest);
   Settle();
   return answer;
 }
@@ -167,10 +163,10 @@ QWidget* WindowCommands::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::string WindowCommands::Act(std::string_view command, std::string_view rest) {
-  if (command == "key" || command == "hold") {
+std::optional<std::string> WindowCommands::Carry(Command command, std::string_view rest) {
+  if (command == Command::Key || command == Command::Hold) {
     auto [name, count_text] =
-        command == "hold" ? SplitWord(rest) : std::pair{rest, std::string_view("1")};
+        command == Command::Hold ? SplitWord(rest) : std::pair{rest, std::string_view("1")};
     const std::optional<ScriptKey> key = ParseKey(name);
     if (!key) return "error: no key " + std::string(name);
     int count = 1;
@@ -188,9 +184,9 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     if (!target) target = ActiveWindow();
     if (target) QTest::simulateEvent(target, false, key->key, key->modifiers, key->text, false);
     FinishAnimatedClicks();
-    return std::string(kNoAnswer);
+    return std::nullopt;
   }
-  if (command == "tick") {
+  if (command == Command::Tick) {
     const auto [timer, count_text] = SplitWord(rest);
     int count = 1;
     if (!count_text.empty()) {
@@ -204,46 +200,47 @@ std::string WindowCommands::Act(std::string_view command, std::string_view rest)
     for (int i = 0; i < count && program_.main_window(); ++i)
       if (!program_.main_window()->FireTimer(widgets::Utf8(timer)))
         return "error: no timer " + std::string(timer);
-    return std::string(kNoAnswer);
+    return std::nullopt;
   }
-  if (command == "clipboard") {
+  if (command == Command::Clipboard) {
     QApplication::clipboard()->setText(QString::fromStdString(Unescape(rest)));
-    return std::string(kNoAnswer);
+    return std::nullopt;
   }
-  if (command == "resize") return Resize(rest);
-  if (command == "drag") return Drag(rest);
-  if (command == "restore") {
+  if (command == Command::Resize) return Resize(rest);
+  if (command == Command::Drag) return Drag(rest);
+  if (command == Command::Restore) {
     if (auto* main = program_.main_window()) main->RestoreFromMinimized();
-    return std::string(kNoAnswer);
+    return std::nullopt;
   }
   const auto [name, text] = SplitWord(rest);
   QWidget* widget = Find(name);
   if (!widget) return "error: no control " + std::string(name);
   // Using a control of another window makes that window the active one first, as a real click
   // or a move of the focus there would.
-  if (command != "close" && command != "hover") Activate(*widget->window());
-  if (command == "close") {
+  if (command != Command::Close && command != Command::Hover) Activate(*widget->window());
+  if (command == Command::Close) {
     widget->window()->close();
-  } else if (command == "click" || command == "hover") {
+  } else if (command == Command::Click || command == Command::Hover) {
     if (!OnScreen(*widget)) return "error: " + std::string(name) + " is hidden";
     const QPoint at = widget->isWindow() ? QPoint(1, 1) : widget->rect().center();
-    if (command == "hover") {
+    if (command == Command::Hover) {
       SendMouseMove(*widget, at);
-      return std::string(kNoAnswer);
+      return std::nullopt;
     }
     // A window's own background: a point no child covers.
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-  } else if (command == "focus") {
+  } else if (command == Command::Focus) {
     widget->setFocus(Qt::OtherFocusReason);
-  } else if (command == "set") {
+  } else if (command == Command::Set) {
     return Set(*widget, name, QString::fromStdString(Unescape(text)));
-  } else if (command == "select") {
+  } else if (command == Command::Select) {
     return Select(*widget, name, text);
   }
-  return std::string(kNoAnswer);
+  return std::nullopt;
 }
 
-std::string WindowCommands::Set(QWidget& widget, std::string_view name, const QString& text) {
+std::optional<std::string> WindowCommands::Set(QWidget& widget, std::string_view name,
+                                               const QString& text) {
   if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
     // Typed over the whole text: both the edit and the change signals fire, as for a user.
     box->selectAll();
@@ -264,16 +261,16 @@ std::string WindowCommands::Set(QWidget& widget, std::string_view name, const QS
     for (int i = 0; i < tabs->count(); ++i) {
       if (tabs->tabText(i) != text) continue;
       QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
-      return std::string(kNoAnswer);
+      return std::nullopt;
     }
     return "error: no tab " + text.toStdString();
   } else {
     return "error: set is not available for " + std::string(name);
   }
-  return std::string(kNoAnswer);
+  return std::nullopt;
 }
 
-std::string WindowCommands::Resize(std::string_view size) {
+std::optional<std::string> WindowCommands::Resize(std::string_view size) {
   const auto figures = TwoNumbers(size);
   if (!figures || figures->first <= 0 || figures->second <= 0)
     return "error: resize takes a width and a height in twips";
@@ -283,10 +280,10 @@ std::string WindowCommands::Resize(std::string_view size) {
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
   const QSize outer = widgets::TwipsToPixels(QRect(0, 0, width, height)).size();
   window->resize((outer - frame).expandedTo(QSize(1, 1)));
-  return std::string(kNoAnswer);
+  return std::nullopt;
 }
 
-std::string WindowCommands::Drag(std::string_view place) {
+std::optional<std::string> WindowCommands::Drag(std::string_view place) {
   const auto figures = TwoNumbers(place);
   if (!figures) return "error: drag takes a left and a top in twips";
   auto* main = program_.main_window();
@@ -309,10 +306,11 @@ std::string WindowCommands::Drag(std::string_view place) {
   send(QEvent::MouseMove, press + distance / 2, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseMove, press + distance, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, press + distance, Qt::LeftButton, Qt::NoButton);
-  return std::string(kNoAnswer);
+  return std::nullopt;
 }
 
-std::string WindowCommands::Select(QWidget& widget, std::string_view name, std::string_view range) {
+std::optional<std::string> WindowCommands::Select(QWidget& widget, std::string_view name,
+                                                  std::string_view range) {
   auto* box = qobject_cast<QLineEdit*>(&widget);
   if (!box) return "error: select is not available for " + std::string(name);
   const auto figures = TwoNumbers(range);
@@ -323,7 +321,7 @@ std::string WindowCommands::Select(QWidget& widget, std::string_view name, std::
     return "error: the text of " + std::string(name) + " has " + std::to_string(size) +
            " characters";
   box->setSelection(start, length);
-  return std::string(kNoAnswer);
+  return std::nullopt;
 }
 
 std::string WindowCommands::Get(std::string_view what) const {

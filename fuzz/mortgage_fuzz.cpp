@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "mortgage/fuzz_entry.h"
+#include "fuzz/mortgage_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!korvex::mortgage::FuzzMortgageTexts(

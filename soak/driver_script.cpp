@@ -1,8 +1,15 @@
 #include "soak/driver_script.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "driver/command_table.h"
 
 namespace korvex::soak {
+
+using driver::Command;
+using driver::CommandRow;
+using driver::kCommandTable;
 
 // One row a window. The information panel and the sponsor window get their rows as they come.
 const std::vector<SoakWindow> kSoakWindows{
@@ -181,91 +188,145 @@ std::string RandomDriverCommand(Rng& rng, const std::vector<std::string>& loaded
 
 namespace {
 
+// The items `set` tries in lists, check boxes and tab strips: each window's own and some of
+// the others'.
+std::string ChoiceItem(Rng& rng) {
+  static constexpr std::string_view kItems[] = {
+      "",
+      "0",
+      "1",
+      "2",
+      "4",
+      "5",
+      "12",
+      "13",
+      "20",
+      "30",
+      "31",
+      "男",
+      "女",
+      "上浮",
+      "下浮",
+      "不作处理",
+      "直接舍去",
+      "四舍五入",
+      "月供及利息计算",
+      "公积金可贷额度计算",
+      "nothing",
+  };
+  return std::string(PickFrom(rng, kItems));
+}
+
+// Typing into a text box comes more often than choosing in a list; nullopt for a window with
+// neither.
+std::optional<std::string> SetArguments(Rng& rng, const SoakWindow& window) {
+  const bool texts = !window.texts.empty();
+  const bool choices = !window.choices.empty();
+  if (texts && (!choices || Pick(rng, 0, 12) < 8))
+    return PickWord(rng, window.texts) + " " + Escaped(BoxText(rng));
+  if (choices) return PickWord(rng, window.choices) + " " + ChoiceItem(rng);
+  return std::nullopt;
+}
+
+// The arguments of `command` for `window`, mostly sound, now and then out of range; nullopt when
+// the window has nothing the command works on.
+std::optional<std::string> Arguments(Rng& rng, Command command, const SoakWindow& window) {
+  switch (command) {
+    case Command::Echo:
+      return Escaped(HostileText(rng));
+    case Command::Var: {
+      static constexpr std::string_view kNames[] = {"HistoryLine", "GrandTotal", "Accumulator",
+                                                    "MemoryText", "Nothing"};
+      return std::string(PickFrom(rng, kNames));
+    }
+    case Command::NumText:
+      return "1e400";
+    case Command::Eval:
+      return "1/0";
+    case Command::Decimal:
+      return "div 1 0";
+    case Command::Today:
+      return Number(rng, 1900, 2100) + " " + Number(rng, 1, 12);
+    case Command::Screen:
+      return Number(rng, 1, 400000) + " " + Number(rng, 1, 400000);
+    case Command::Click:
+    case Command::Hover:
+    case Command::Focus:
+      return PickWord(rng, window.clicks);
+    case Command::Key:
+      return KeyName(rng);
+    case Command::Hold:
+      return KeyName(rng) + " " + Number(rng, 0, 40);
+    case Command::Set:
+      return SetArguments(rng, window);
+    case Command::Select:
+      if (window.texts.empty()) return std::nullopt;
+      return PickWord(rng, window.texts) + " " + Number(rng, -2, 40) + " " + Number(rng, -2, 40);
+    case Command::Resize:
+      return Number(rng, -100, 200000) + " " + Number(rng, -100, 200000);
+    case Command::Drag:
+      return Number(rng, -200000, 200000) + " " + Number(rng, -200000, 200000);
+    case Command::Close:
+      return std::string(window.name);
+    case Command::Tick: {
+      static constexpr std::string_view kTimers[] = {"Timer1", "Timer1", "Timer_EntryS", "Timer2",
+                                                     "Timer9"};
+      return std::string(PickFrom(rng, kTimers)) +
+             (Pick(rng, 0, 1) == 0 ? "" : " " + Number(rng, 0, 30));
+    }
+    case Command::Clipboard:
+      return Escaped(HostileText(rng));
+    case Command::Get: {
+      static constexpr std::string_view kSuffixes[] = {"",       ".visible",  ".enabled", ".color",
+                                                       ".back",  ".geometry", ".tooltip", ".font",
+                                                       ".state", ".nothing"};
+      return PickWord(rng, window.clicks) + std::string(PickFrom(rng, kSuffixes));
+    }
+    case Command::Message:
+    case Command::Url:
+    case Command::Clips:
+    case Command::Running:
+    case Command::Windows:
+    case Command::Restore:
+    case Command::Focused:
+    case Command::GetClip:
+    case Command::Tray:
+      return std::string();
+  }
+  return std::string();
+}
+
+// How often a line no script should hold comes, against the commands' weights.
+constexpr int kOddLineWeight = 7;
+
+int TotalWeight() {
+  int total = kOddLineWeight;
+  for (const CommandRow& row : kCommandTable) total += row.soak_weight;
+  return total;
+}
+
 std::string AnyDriverCommand(Rng& rng, const std::vector<std::string>& loaded) {
+  static const int kTotalWeight = TotalWeight();
   const SoakWindow& window = ChooseWindow(rng, loaded);
-  const int roll = Pick(rng, 0, 999);
-  if (roll < 330) return "click " + PickWord(rng, window.clicks);
-  if (roll < 530) return "key " + KeyName(rng);
-  if (roll < 540) return "hold " + KeyName(rng) + " " + Number(rng, 0, 40);
-  if (roll < 620 && !window.texts.empty())
-    return "set " + PickWord(rng, window.texts) + " " + Escaped(BoxText(rng));
-  if (roll < 670 && !window.choices.empty()) {
-    static constexpr std::string_view kItems[] = {
-        "",
-        "0",
-        "1",
-        "2",
-        "4",
-        "5",
-        "12",
-        "13",
-        "20",
-        "30",
-        "31",
-        "男",
-        "女",
-        "上浮",
-        "下浮",
-        "不作处理",
-        "直接舍去",
-        "四舍五入",
-        "月供及利息计算",
-        "公积金可贷额度计算",
-        "nothing",
-    };
-    return "set " + PickWord(rng, window.choices) + " " + std::string(PickFrom(rng, kItems));
+  // A command the window offers nothing for is drawn again.
+  for (;;) {
+    int roll = Pick(rng, 0, kTotalWeight - 1);
+    const CommandRow* drawn = nullptr;
+    for (const CommandRow& row : kCommandTable) {
+      if (roll < row.soak_weight) {
+        drawn = &row;
+        break;
+      }
+      roll -= row.soak_weight;
+    }
+    if (!drawn) break;
+    const std::optional<std::string> arguments = Arguments(rng, drawn->command, window);
+    if (!arguments) continue;
+    return std::string(drawn->name) + (arguments->empty() ? "" : " " + *arguments);
   }
-  if (roll < 720) return "clipboard " + Escaped(HostileText(rng));
-  if (roll < 800) {
-    static constexpr std::string_view kTimers[] = {"Timer1", "Timer1", "Timer_EntryS", "Timer2",
-                                                   "Timer9"};
-    return "tick " + std::string(PickFrom(rng, kTimers)) +
-           (Pick(rng, 0, 1) == 0 ? "" : " " + Number(rng, 0, 30));
-  }
-  if (roll < 830) return "hover " + PickWord(rng, window.clicks);
-  if (roll < 845) return "focus " + PickWord(rng, window.clicks);
-  if (roll < 855 && !window.texts.empty())
-    return "select " + PickWord(rng, window.texts) + " " + Number(rng, -2, 40) + " " +
-           Number(rng, -2, 40);
-  if (roll < 865)
-    return "drag " + Number(rng, -200000, 200000) + " " + Number(rng, -200000, 200000);
-  if (roll < 875) return "resize " + Number(rng, -100, 200000) + " " + Number(rng, -100, 200000);
-  if (roll < 880) return "restore";
-  if (roll < 885) return "screen " + Number(rng, 1, 400000) + " " + Number(rng, 1, 400000);
-  if (roll < 890) return "today " + Number(rng, 1900, 2100) + " " + Number(rng, 1, 12);
-  if (roll < 900) return "close " + std::string(window.name);
-  if (roll < 960) {
-    static constexpr std::string_view kSuffixes[] = {"",       ".visible",  ".enabled", ".color",
-                                                     ".back",  ".geometry", ".tooltip", ".font",
-                                                     ".state", ".nothing"};
-    return "get " + PickWord(rng, window.clicks) + std::string(PickFrom(rng, kSuffixes));
-  }
-  if (roll < 985) {
-    static constexpr std::string_view kQueries[] = {
-        "var HistoryLine",
-        "var GrandTotal",
-        "var Accumulator",
-        "var MemoryText",
-        "var Nothing",
-        "windows",
-        "running",
-        "focused",
-        "clips",
-        "message",
-        "url",
-        "tray",
-        "getclip",
-        "numtext 1e400",
-        "eval 1/0",
-        "decimal div 1 0",
-    };
-    return std::string(PickFrom(rng, kQueries));
-  }
-  // Lines no script should hold.
   static constexpr std::string_view kOdd[] = {
       "", "#", "frobnicate", "click", "key", "set", "tick", "select T_BDS x y", "hold Enter x"};
-  if (Pick(rng, 0, 1) == 0) return std::string(PickFrom(rng, kOdd));
-  return "echo " + Escaped(HostileText(rng));
+  return std::string(PickFrom(rng, kOdd));
 }
 
 }  // namespace

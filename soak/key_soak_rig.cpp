@@ -1,24 +1,8 @@
 #include "soak/key_soak_rig.h"
 
-#include <stdexcept>
-
 namespace korvex::soak {
 
 using standard::ControlId;
-
-void SoakClipPlayer::Play(const std::string&) {
-  if (gone) throw std::runtime_error("no audio device");
-}
-
-std::string SoakClipboard::Text() const {
-  if (held) throw std::runtime_error("clipboard held by another program");
-  return text;
-}
-
-void SoakClipboard::SetText(const std::string& value) {
-  if (held) throw std::runtime_error("clipboard held by another program");
-  text = value;
-}
 
 KeySoakRig::KeySoakRig() : calculator_(module_, clips_, clipboard_, focus_) { calculator_.Load(); }
 
@@ -48,10 +32,10 @@ void KeySoakRig::Apply(const KeyEvent& event) {
       clipboard_.text = event.text;
       return;
     case EventKind::ClipboardHeld:
-      clipboard_.held = event.code != 0;
+      clipboard_.broken = event.code != 0;
       return;
     case EventKind::PlayerBroken:
-      clips_.gone = event.code != 0;
+      clips_.broken = event.code != 0;
       return;
     case EventKind::TickCapture:
       // A stopped timer does not tick.

@@ -2,30 +2,13 @@
 
 #include <string>
 
-#include "common/clip_player.h"
-#include "common/clipboard.h"
 #include "common/module1.h"
 #include "soak/key_event.h"
 #include "standard/services.h"
 #include "standard/standard_calculator.h"
+#include "tests/support/recording_services.h"
 
 namespace korvex::soak {
-
-/// A sound device that can go away: then every clip fails, as a player without a device does.
-class SoakClipPlayer : public ClipPlayer {
- public:
-  void Play(const std::string& name) override;
-  bool gone = false;
-};
-
-/// The clipboard in memory; while another program holds it, every use of it fails.
-class SoakClipboard : public Clipboard {
- public:
-  std::string Text() const override;
-  void SetText(const std::string& value) override;
-  std::string text;
-  bool held = false;
-};
 
 /// The standard calculator of one soak sequence, on in-memory services, freshly loaded; events
 /// reach it as the window hands them over.
@@ -42,16 +25,15 @@ class KeySoakRig {
   const standard::StandardCalculator& calculator() const { return calculator_; }
 
  private:
-  class NoFocus : public standard::WindowFocus {
-    void FocusWindow() override {}
-  };
   void PerformWindowControl(standard::ControlId control);
   void Reload();
 
   Module1 module_;
-  SoakClipPlayer clips_;
-  SoakClipboard clipboard_;
-  NoFocus focus_;
+  // A broken player or clipboard fails every use, as a player without a device or a clipboard
+  // another program holds does.
+  recording::RecordingClipPlayer clips_;
+  recording::RecordingClipboard clipboard_;
+  recording::RecordingFocus focus_;
   standard::StandardCalculator calculator_;
 };
 

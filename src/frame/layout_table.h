@@ -46,6 +46,12 @@ struct ControlLayout {
 /// Every control of the main window outside the information panel, back to front.
 std::span<const ControlLayout> MainWindowLayout();
 
+/// What `T_Show` keeps in both layouts: its left edge, width and bold font.
+inline constexpr int kDisplayLeft = 180;
+inline constexpr int kDisplayWidth = 7755;
+inline constexpr std::string_view kDisplayFont = "Verdana";
+inline constexpr bool kDisplayBold = true;
+
 /// `T_Show`'s top, height and font size in the two-row layout and the one-row layout.
 struct DisplayRow {
   int top;

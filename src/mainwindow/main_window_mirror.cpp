@@ -49,10 +49,10 @@ void MainWindow::Mirror() {
 
   // The two-row layout moves the display down and makes its font smaller.
   const DisplayRow& row = calc_.state().TwoRowsOn ? kTwoRowDisplay : kOneRowDisplay;
-  const QRect twips(180, row.top, 7755, row.height);
+  const QRect twips(kDisplayLeft, row.top, kDisplayWidth, row.height);
   if (show.property(widgets::kTwipsProperty).toRect() != twips) {
     widgets::SetTwipsGeometry(show, twips);
-    widgets::ApplyFont(show, "Verdana", row.font_points, true);
+    widgets::ApplyFont(show, kDisplayFont, row.font_points, kDisplayBold);
   }
 
   if (c.History.loaded && !history_) {

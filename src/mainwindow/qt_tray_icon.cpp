@@ -1,12 +1,18 @@
 #include "mainwindow/qt_tray_icon.h"
 
 #include <QSystemTrayIcon>
+#include <string>
 
+#include "mainwindow/program_version.h"
 #include "resources/pictures/picture_list.h"
 
 namespace korvex::mainwindow {
 
-std::string TrayTip() { return "Korvex 桌面计算器  5.0"; }
+// The title and the major and minor version, as the program has always shown them in its tip.
+std::string TrayTip() {
+  return std::string(kProgramTitle) + "  " + std::to_string(kVersionMajor) + "." +
+         std::to_string(kVersionMinor);
+}
 
 QtTrayIcon::QtTrayIcon() = default;
 QtTrayIcon::~QtTrayIcon() = default;

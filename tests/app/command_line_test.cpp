@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
+#include "tests/support/recording_services.h"
 
 namespace korvex {
 namespace {
@@ -83,18 +84,6 @@ TEST(CommandLine, OptionsAreLowerCasedWithoutSpaces) {
   EXPECT_FALSE(HasOption("/f3/qf", "/ac"));
 }
 
-class RecordingBox : public MessageBox {
- public:
-  void Show(MessageIcon icon, const std::string& title, const std::string& text) override {
-    shown.push_back({icon, title, text});
-  }
-  struct Shown {
-    MessageIcon icon;
-    std::string title, text;
-  };
-  std::vector<Shown> shown;
-};
-
 class RecordingOpener : public WindowOpener {
  public:
   void Open(StartWindow window) override { opened.push_back(window); }
@@ -104,7 +93,7 @@ class RecordingOpener : public WindowOpener {
 TEST(StartUp, RefusedLineShowsOneErrorBoxAndOpensNothing) {
   Module1 m;
   m.HistoryLine = "stale";
-  RecordingBox box;
+  recording::RecordingMessageBox box;
   RecordingOpener opener;
   EXPECT_FALSE(Main(m, "/u2/c3", box, opener));
   ASSERT_EQ(box.shown.size(), 1u);
@@ -117,7 +106,7 @@ TEST(StartUp, RefusedLineShowsOneErrorBoxAndOpensNothing) {
 
 TEST(StartUp, AcceptedLineOpensItsWindowAndSetsTheValues) {
   Module1 m;
-  RecordingBox box;
+  recording::RecordingMessageBox box;
   RecordingOpener opener;
   EXPECT_TRUE(Main(m, "/AC /c3", box, opener));
   EXPECT_TRUE(box.shown.empty());

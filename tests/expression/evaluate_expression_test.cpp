@@ -6,26 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/recording_services.h"
+
 namespace korvex::expression {
 namespace {
-
-struct RecordingBox : MessageBox {
-  struct Shown {
-    MessageIcon icon;
-    std::string title;
-    std::string text;
-  };
-  std::vector<Shown> shown;
-  void Show(MessageIcon icon, const std::string& title, const std::string& text) override {
-    shown.push_back({icon, title, text});
-  }
-};
-
-struct RecordingClipboard : Clipboard {
-  std::vector<std::string> puts;
-  std::string Text() const override { return puts.empty() ? "" : puts.back(); }
-  void SetText(const std::string& text) override { puts.push_back(text); }
-};
 
 class ExpressionWindow : public ::testing::Test {
  protected:
@@ -38,8 +22,8 @@ class ExpressionWindow : public ::testing::Test {
   }
 
   ExpressionWindowState window;
-  RecordingBox box;
-  RecordingClipboard clipboard;
+  recording::RecordingMessageBox box;
+  recording::RecordingClipboard clipboard;
 };
 
 struct CaptionCase {

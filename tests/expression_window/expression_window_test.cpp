@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/qt_fixture.h"
+#include "tests/support/recording_services.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 #include "widgets/text.h"
@@ -26,34 +28,9 @@
 namespace korvex::expression {
 namespace {
 
-struct RecordingBox : MessageBox {
-  struct Shown {
-    MessageIcon icon;
-    std::string title;
-    std::string text;
-  };
-  std::vector<Shown> shown;
-  void Show(MessageIcon icon, const std::string& title, const std::string& text) override {
-    shown.push_back({icon, title, text});
-  }
-};
-
-struct RecordingClipboard : Clipboard {
-  std::vector<std::string> puts;
-  std::string Text() const override { return puts.empty() ? "" : puts.back(); }
-  void SetText(const std::string& text) override { puts.push_back(text); }
-};
+using support::QtFixture;
 
 constexpr QSize kScreen(19200, 10800);
-
-// One application per test, gone before the next: Qt's fonts and input devices go with it.
-class QtFixture : public ::testing::Test {
- protected:
-  int argc_ = 1;
-  char name_[32] = "expression_window_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_ = std::make_unique<QApplication>(argc_, argv_);
-};
 
 class ExpressionWindowTest : public QtFixture {
  protected:
@@ -96,8 +73,8 @@ class ExpressionWindowTest : public QtFixture {
     return Child(name)->property(widgets::kColorProperty).toString().toStdString();
   }
 
-  RecordingBox box_;
-  RecordingClipboard clipboard_;
+  recording::RecordingMessageBox box_;
+  recording::RecordingClipboard clipboard_;
   std::vector<ExpressionExit> exits_;
   std::unique_ptr<ExpressionWindow> window_;
 };

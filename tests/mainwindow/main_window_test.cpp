@@ -18,6 +18,9 @@
 #include "mainwindow/sponsor_window.h"
 #include "standard/key_map.h"
 #include "standard/value.h"
+#include "tests/support/qt_fixture.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/recording_tray.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 #include "widgets/key_preview.h"
@@ -27,56 +30,7 @@
 namespace korvex::mainwindow {
 namespace {
 
-class SilentClips : public ClipPlayer {
- public:
-  void Play(const std::string&) override {}
-};
-
-class MemoryClipboard : public Clipboard {
- public:
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
-class NoFocus : public standard::WindowFocus {
- public:
-  void FocusWindow() override {}
-};
-
-class NoLinks : public DesktopLinks {
- public:
-  void Open(const std::string&) override {}
-};
-
-class FixedScreen : public Screen {
- public:
-  int WidthTwips() const override { return 19200; }
-  int HeightTwips() const override { return 10800; }
-  WindowPlacement Placement() const override { return placement; }
-  WindowPlacement placement = WindowPlacement::Free;
-};
-
-class TipOnly : public TrayIcon {
- public:
-  void Add(const std::string& tip, std::function<void()>) override { tip_ = tip; }
-  void Remove() override { tip_.clear(); }
-  std::string Tip() const override { return tip_; }
-
- private:
-  std::string tip_;
-};
-
-// One application per test, gone before the next: Qt's fonts and input devices go with it.
-class QtFixture : public ::testing::Test {
- protected:
-  int argc_ = 1;
-  char name_[16] = "mainwindow_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_ = std::make_unique<QApplication>(argc_, argv_);
-};
+using support::QtFixture;
 
 class MainWindowTest : public QtFixture {
  protected:
@@ -91,12 +45,12 @@ class MainWindowTest : public QtFixture {
   }
 
   Module1 module_;
-  SilentClips clips_;
-  MemoryClipboard clipboard_;
-  NoFocus focus_;
-  TipOnly tray_;
-  NoLinks links_;
-  FixedScreen screen_;
+  recording::RecordingClipPlayer clips_;
+  recording::RecordingClipboard clipboard_;
+  recording::RecordingFocus focus_;
+  recording::RecordingTray tray_;
+  recording::RecordingLinks links_;
+  recording::ScriptScreen screen_;
   standard::StandardCalculator calc_{module_, clips_, clipboard_, focus_};
   std::unique_ptr<MainWindow> window_;
 };

@@ -22,6 +22,8 @@
 
 #include "mortgage/house_controls.h"
 #include "mortgage/mortgage_layout.h"
+#include "tests/support/qt_fixture.h"
+#include "tests/support/recording_services.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 #include "widgets/text.h"
@@ -30,39 +32,22 @@
 namespace korvex::mortgage {
 namespace {
 
-struct ShownMessage {
-  MessageIcon icon;
-  std::string title;
-  std::string text;
-  QWidget* focus_before;  // the control that had the focus while the box was up
-};
+using support::QtFixture;
 
-class RecordingBox : public MessageBox {
+// Also notes the control that had the focus while each box was up.
+class FocusNotingBox : public recording::RecordingMessageBox {
  public:
   void Show(MessageIcon icon, const std::string& title, const std::string& text) override {
-    shown.push_back({icon, title, text, QApplication::focusWidget()});
+    focus_before.push_back(QApplication::focusWidget());
+    RecordingMessageBox::Show(icon, title, text);
   }
-  std::vector<ShownMessage> shown;
-};
-
-class FixedClock : public Clock {
- public:
-  YearMonth Today() const override { return today; }
-  YearMonth today{2012, 9};
-};
-
-// One application per test, gone before the next: Qt's fonts and input devices go with it.
-class QtFixture : public ::testing::Test {
- protected:
-  int argc_ = 1;
-  char name_[24] = "mortgage_window_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_ = std::make_unique<QApplication>(argc_, argv_);
+  std::vector<QWidget*> focus_before;
 };
 
 class MortgageWindowTest : public QtFixture {
  protected:
   MortgageWindowTest() {
+    clock_.Set({2012, 9});
     window_ = std::make_unique<MortgageWindow>(
         box_, clock_, [this](MortgageExit exit) { exits_.push_back(exit); });
     window_->Load(QSize(19200, 10800));
@@ -123,8 +108,8 @@ class MortgageWindowTest : public QtFixture {
     Type("T_Top", top);
   }
 
-  RecordingBox box_;
-  FixedClock clock_;
+  FocusNotingBox box_;
+  recording::ScriptClock clock_;
   std::vector<MortgageExit> exits_;
   std::unique_ptr<MortgageWindow> window_;
 };
@@ -325,6 +310,7 @@ TEST_F(MortgageWindowTest, MessagesMoveTheFocusWhereTheyNameAndKeepTheResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     box_.shown.clear();
+    box_.focus_before.clear();
     Type("T_Cash", c.amount);
     Type("T_lilv", c.rate);
     if (*c.years)
@@ -334,12 +320,13 @@ TEST_F(MortgageWindowTest, MessagesMoveTheFocusWhereTheyNameAndKeepTheResults) {
     Child("Combo_Youhui")->setFocus();
     Click("Cmd_OK");
     ASSERT_EQ(box_.shown.size(), 1u);
-    const ShownMessage& shown = box_.shown.front();
+    const recording::RecordingMessageBox::Shown& shown = box_.shown.front();
     EXPECT_EQ(shown.icon, c.icon);
     EXPECT_EQ(shown.title, c.icon == MessageIcon::Warning ? "提醒" : "关键性错误");
     EXPECT_EQ(shown.text.rfind(c.text_start, 0), 0u) << shown.text;
+    const QWidget* focus_before = box_.focus_before.front();
     const std::string before =
-        shown.focus_before ? shown.focus_before->objectName().toStdString() : std::string();
+        focus_before ? focus_before->objectName().toStdString() : std::string();
     EXPECT_EQ(Focused(), *c.focus ? std::string(c.focus) : before);
     EXPECT_EQ(Caption("L_YG1"), "716.43");
     EXPECT_EQ(Caption("L_LX2"), "60202.2");
@@ -377,7 +364,7 @@ TEST_F(MortgageWindowTest, FundLimitIsComputedAsOfTheClocksMonthAndClearedByItsI
     if (auto* box = qobject_cast<QLineEdit*>(Child(name))) box->backspace();
   }
   // In the birth month itself no year is taken off the term.
-  clock_.today = {2012, 5};
+  clock_.Set({2012, 5});
   Click("Cmd_OK");
   EXPECT_EQ(Caption("L_GJJ_NX"), "28年");
 }

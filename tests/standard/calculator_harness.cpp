@@ -1,27 +1,10 @@
 #include "calculator_harness.h"
 
 #include <map>
-#include <stdexcept>
 
 #include "standard/state_query.h"
 
 namespace korvex::standard::testing {
-
-void RecordingClipPlayer::Play(const std::string& name) {
-  if (broken) throw std::runtime_error("no audio device");
-  played.push_back(name);
-}
-
-std::string RecordingClipboard::Text() const {
-  if (broken) throw std::runtime_error("clipboard held by another program");
-  return text;
-}
-
-void RecordingClipboard::SetText(const std::string& new_text) {
-  if (broken) throw std::runtime_error("clipboard held by another program");
-  text = new_text;
-  ++writes;
-}
 
 CalculatorHarness::CalculatorHarness() : calculator(module, clips, clipboard, focus) {
   calculator.Load();

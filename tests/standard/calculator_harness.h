@@ -8,38 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clip_player.h"
-#include "common/clipboard.h"
 #include "common/module1.h"
 #include "standard/controls.h"
 #include "standard/services.h"
 #include "standard/standard_calculator.h"
+#include "tests/support/recording_services.h"
 
 namespace korvex::standard::testing {
-
-// Records every clip asked for; `broken` makes it throw like a player without a device.
-class RecordingClipPlayer : public ClipPlayer {
- public:
-  void Play(const std::string& name) override;
-  std::vector<std::string> played;
-  bool broken = false;
-};
-
-// A clipboard in memory; `broken` makes every call throw like a clipboard held by another program.
-class RecordingClipboard : public Clipboard {
- public:
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  std::string text;
-  int writes = 0;
-  bool broken = false;
-};
-
-class RecordingFocus : public WindowFocus {
- public:
-  void FocusWindow() override { ++count; }
-  int count = 0;
-};
 
 // A freshly loaded calculator on recording services, driven by a line of keys.
 //
@@ -59,9 +34,9 @@ class CalculatorHarness {
   std::string Get(std::string_view query) const;
 
   Module1 module;
-  RecordingClipPlayer clips;
-  RecordingClipboard clipboard;
-  RecordingFocus focus;
+  recording::RecordingClipPlayer clips;
+  recording::RecordingClipboard clipboard;
+  recording::RecordingFocus focus;
   StandardCalculator calculator;
 };
 

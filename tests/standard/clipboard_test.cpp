@@ -113,7 +113,7 @@ TEST(StandardCapture, ClipboardThatCannotBeUsedChangesNothing) {
   harness.clipboard.broken = true;
   harness.Run("tick1 ＝ CopyKey");
   EXPECT_EQ(harness.calculator.controls().T_Show.text, "15");
-  EXPECT_EQ(harness.clipboard.writes, 0);
+  EXPECT_TRUE(harness.clipboard.puts.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "fuzz_entry.h"
+#include "mortgage_texts.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "mortgage/fuzz_entry.h"
+#include "fuzz/mortgage_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "mainwindow/tray_icon.h"
 
-namespace korvex::driver {
+namespace korvex::recording {
 
 /// The notification-area icon, recorded: only its tip is kept while it is shown.
 class RecordingTray : public mainwindow::TrayIcon {
@@ -24,4 +24,4 @@ class RecordingTray : public mainwindow::TrayIcon {
   std::function<void()> on_activated_;
 };
 
-}  // namespace korvex::driver
+}  // namespace korvex::recording
