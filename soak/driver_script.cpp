@@ -271,8 +271,10 @@ std::optional<std::string> Arguments(Rng& rng, Command command, const SoakWindow
     case Command::Tick: {
       static constexpr std::string_view kTimers[] = {"Timer1", "Timer1", "Timer_EntryS", "Timer2",
                                                      "Timer9"};
-      return std::string(PickFrom(rng, kTimers)) +
-             (Pick(rng, 0, 1) == 0 ? "" : " " + Number(rng, 0, 30));
+      // Appended, not prepended: GCC 12 at -O3 warns falsely (-Wrestrict) about " " + number.
+      std::string tick(PickFrom(rng, kTimers));
+      if (Pick(rng, 0, 1) != 0) tick.append(" ").append(Number(rng, 0, 30));
+      return tick;
     }
     case Command::Clipboard:
       return Escaped(HostileText(rng));
