@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,8 +261,12 @@ TEST(KeypadDecimal, OnlyTheKeypadsSeparatorKeysAreTheDecimalKey) {
       {"keypad Delete with Num Lock off", Qt::Key_Delete, Qt::KeypadModifier, "", false},
       {"keypad digit", Qt::Key_5, Qt::KeypadModifier, "5", false},
   };
+  // A keyboard of the test's own: without an application, Qt's primary keyboard would be made
+  // for the event and never freed.
+  const QInputDevice keyboard;
   for (const Case& c : cases) {
-    const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+    const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, 0, 0, 0, QString::fromUtf8(c.text),
+                        false, 1, &keyboard);
     EXPECT_EQ(IsKeypadDecimal(key), c.decimal) << c.name;
   }
 }
