@@ -50,8 +50,8 @@ bool IsWellFormed(const CheckMessage& message) {
 bool IsWellFormed(const std::variant<CheckMessage, RepaymentResult>& outcome) {
   if (const auto* message = std::get_if<CheckMessage>(&outcome)) return IsWellFormed(*message);
   const auto& r = std::get<RepaymentResult>(outcome);
-  return IsNumberText(r.L_YG1) && IsNumberText(r.L_LX1) && IsNumberText(r.L_YG2) &&
-         IsNumberText(r.L_LX2);
+  return IsNumberText(r.installment_payment) && IsNumberText(r.installment_interest) &&
+         IsNumberText(r.first_month_payment) && IsNumberText(r.principal_interest);
 }
 
 }  // namespace
@@ -59,19 +59,19 @@ bool IsWellFormed(const std::variant<CheckMessage, RepaymentResult>& outcome) {
 bool FuzzMortgageTexts(std::string_view data) {
   const auto f = SplitFields(data);
 
-  if (!IsWellFormed(CalcRepayment(f[0], f[1], f[2], f[3], f[4]))) return false;
+  if (!IsWellFormed(CalcRepayment({f[0], f[1], f[2], f[3], f[4]}))) return false;
 
   const YearMonth today{ReadInt(f[11], 2012), ReadInt(f[12], 9)};
-  const auto fund = CalcFundLimit(f[5], f[6], f[7], f[8], f[9], f[10], today);
+  const auto fund = CalcFundLimit({f[5], f[6], f[7], f[8], f[9], f[10]}, today);
   if (const auto* message = std::get_if<CheckMessage>(&fund)) return IsWellFormed(*message);
   const auto& result = std::get<FundResult>(fund);
-  if (!result.carry_over_enabled || !EndsWith(result.L_GJJ_JE, "万") ||
-      !EndsWith(result.L_GJJ_NX, "年"))
+  if (!result.carry_over_enabled || !EndsWith(result.highest_amount, "万") ||
+      !EndsWith(result.longest_term, "年"))
     return false;
 
-  const CarryOver carried = CarryOverToRepayment(result.L_GJJ_NX, result.L_GJJ_JE);
+  const CarryOver carried = CarryOverToRepayment(result.longest_term, result.highest_amount);
   if (!carried.years_text.empty() && !ReadTermChoice(carried.years_text)) return false;
-  return IsWellFormed(CalcRepayment(carried.years_text, "6", "", "", carried.amount_text));
+  return IsWellFormed(CalcRepayment({carried.years_text, "6", "", "", carried.amount_text}));
 }
 
 }  // namespace korvex::mortgage

@@ -46,19 +46,16 @@ std::optional<std::int64_t> ReadBirthMonth(std::string_view text) {
 
 }  // namespace
 
-std::variant<CheckMessage, FundResult> CalcFundLimit(
-    std::string_view birth_year_text, std::string_view birth_month_text, std::string_view sex_text,
-    std::string_view payment_text, std::string_view ratio_text, std::string_view ceiling_text,
-    YearMonth today) {
+std::variant<CheckMessage, FundResult> CalcFundLimit(const FundTexts& texts, YearMonth today) {
   // 64 bits, so that no year the clock could report overflows the age arithmetic.
   const std::int64_t Y = today.year;
-  const std::optional<std::int64_t> birth_year = ReadBirthYear(birth_year_text);
-  const std::optional<std::int64_t> birth_month = ReadBirthMonth(birth_month_text);
+  const std::optional<std::int64_t> birth_year = ReadBirthYear(texts.birth_year);
+  const std::optional<std::int64_t> birth_month = ReadBirthMonth(texts.birth_month);
   if (!birth_year || !birth_month || *birth_year > Y - kYoungestAge || *birth_year < Y - kOldestAge)
     return Reminder(kBadBirth, {});
-  if (sex_text.empty()) return Reminder(kEnterSex, kComboSex);
+  if (texts.sex.empty()) return Reminder(kEnterSex, kComboSex);
 
-  const std::int64_t retirement_age = sex_text == kMale ? 60 : 55;
+  const std::int64_t retirement_age = texts.sex == kMale ? 60 : 55;
   std::int64_t term = retirement_age - (Y - *birth_year);
   if (*birth_month < today.month) term = term - 1;
   if (term > kLongestTerm) term = kLongestTerm;
@@ -66,22 +63,22 @@ std::variant<CheckMessage, FundResult> CalcFundLimit(
   // such a birth year for either sex, so it is refused here, as the age tip tells the user.
   if (term <= 0) return Reminder(kBadBirth, {});
 
-  if (payment_text.empty()) return Reminder(kEnterPayment, kTPay);
-  if (ratio_text.empty()) return Reminder(kEnterRatio, kTPercent);
-  if (ceiling_text.empty()) return Reminder(kEnterCeiling, kTTop);
-  if (!IsDigitsOnly(payment_text)) return CriticalError(kBadPayment);
-  const std::optional<double> payment = ReadDecimalText(payment_text);
+  if (texts.payment.empty()) return Reminder(kEnterPayment, kTPay);
+  if (texts.ratio.empty()) return Reminder(kEnterRatio, kTPercent);
+  if (texts.ceiling.empty()) return Reminder(kEnterCeiling, kTTop);
+  if (!IsDigitsOnly(texts.payment)) return CriticalError(kBadPayment);
+  const std::optional<double> payment = ParseDecimal(texts.payment);
   if (!payment) return CriticalError(kBadPayment);
-  if (!IsDigitsOnly(ratio_text)) return CriticalError(kBadRatio);
+  if (!IsDigitsOnly(texts.ratio)) return CriticalError(kBadRatio);
   // A ratio of 0 would leave the wage, payment ÷ (2 × ratio), undefined.
-  const std::optional<double> ratio = ReadDecimalText(ratio_text);
+  const std::optional<double> ratio = ParseDecimal(texts.ratio);
   if (!ratio || *ratio == 0) return CriticalError(kBadRatio);
   // The ceiling is a whole number of 万元 up to 32767, five digits at most as typed: a fund's
   // ceiling is a few hundred 万元, and the amount shown, which may be the ceiling's text as typed,
   // must fit its label at a readable size.
-  if (!IsDigitsOnly(ceiling_text) || ceiling_text.size() > kLongestCeiling)
+  if (!IsDigitsOnly(texts.ceiling) || texts.ceiling.size() > kLongestCeiling)
     return CriticalError(kBadCeiling);
-  const double C = ReadDecimalText(ceiling_text).value_or(kHighestCeiling + 1);
+  const double C = ParseDecimal(texts.ceiling).value_or(kHighestCeiling + 1);
   if (C > kHighestCeiling) return CriticalError(kBadCeiling);
 
   const double T = static_cast<double>(term);
@@ -91,8 +88,8 @@ std::variant<CheckMessage, FundResult> CalcFundLimit(
   if (!std::isfinite(A)) return CriticalError(kBadPayment);
 
   FundResult result;
-  result.L_GJJ_JE = (A > C ? std::string(ceiling_text) : FormatNumberText(A)) + "万";
-  result.L_GJJ_NX = FormatNumberText(T) + "年";
+  result.highest_amount = (A > C ? std::string(texts.ceiling) : FormatNumberText(A)) + "万";
+  result.longest_term = FormatNumberText(T) + "年";
   result.carry_over_enabled = true;
   return result;
 }

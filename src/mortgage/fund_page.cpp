@@ -24,10 +24,13 @@ FundPage::FundPage(const QHash<QString, QWidget*>& controls)
       carry_over_(Named<QPushButton>(controls, "Cmd_JiSuan")) {}
 
 std::optional<CheckMessage> FundPage::Calculate(YearMonth today) {
-  const auto outcome =
-      CalcFundLimit(birth_year_->text().toStdString(), birth_month_->currentText().toStdString(),
-                    sex_->currentText().toStdString(), payment_->text().toStdString(),
-                    ratio_->text().toStdString(), ceiling_->text().toStdString(), today);
+  const auto outcome = CalcFundLimit({.birth_year = birth_year_->text().toStdString(),
+                                      .birth_month = birth_month_->currentText().toStdString(),
+                                      .sex = sex_->currentText().toStdString(),
+                                      .payment = payment_->text().toStdString(),
+                                      .ratio = ratio_->text().toStdString(),
+                                      .ceiling = ceiling_->text().toStdString()},
+                                     today);
   if (const auto* message = std::get_if<CheckMessage>(&outcome)) return *message;
   Show(std::get<FundResult>(outcome));
   return std::nullopt;
@@ -40,8 +43,8 @@ CarryOver FundPage::CarryOverResults() const {
 }
 
 void FundPage::Show(const FundResult& result) {
-  ShowResult(*amount_, QString::fromStdString(result.L_GJJ_JE));
-  ShowResult(*term_, QString::fromStdString(result.L_GJJ_NX));
+  ShowResult(*amount_, QString::fromStdString(result.highest_amount));
+  ShowResult(*term_, QString::fromStdString(result.longest_term));
   carry_over_->setEnabled(result.carry_over_enabled);
 }
 

@@ -25,7 +25,7 @@ bool IsRateText(std::string_view text) {
   return true;
 }
 
-std::optional<double> ReadDecimalText(std::string_view text) {
+std::optional<double> ParseDecimal(std::string_view text) {
   if (!IsRateText(text) || !std::any_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

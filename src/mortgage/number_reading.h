@@ -14,6 +14,6 @@ bool IsRateText(std::string_view text);
 /// The value of a text of ASCII digits with at most one "." and at least one digit ("010" is 10,
 /// "6." is 6, ".5" is 0.5), as the nearest double; a value too small for a double reads as 0.
 /// Nothing for any other text and for a value too large for a double.
-std::optional<double> ReadDecimalText(std::string_view text);
+std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace korvex::mortgage

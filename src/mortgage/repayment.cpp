@@ -61,30 +61,27 @@ struct Loan {
   double P = 0;  // 元
 };
 
-std::variant<CheckMessage, Loan> ReadLoan(std::string_view years_text, std::string_view rate_text,
-                                          std::string_view direction_text,
-                                          std::string_view float_text,
-                                          std::string_view amount_text) {
+std::variant<CheckMessage, Loan> ReadLoan(const LoanTexts& texts) {
   // The term comes from a fixed list; any text it does not hold is no choice at all.
-  const std::optional<int> term = ReadTermChoice(years_text);
+  const std::optional<int> term = ReadTermChoice(texts.years);
   if (!term) return Reminder(kChooseTerm, kComboYears);
-  if (rate_text.empty()) return Reminder(kEnterRate, kTLilv);
-  if (!IsRateText(rate_text)) return CriticalError(kBadRate);
+  if (texts.rate.empty()) return Reminder(kEnterRate, kTLilv);
+  if (!IsRateText(texts.rate)) return CriticalError(kBadRate);
   // "." alone passes the character check but is no number; nor is one beyond the double range.
-  const std::optional<double> rate = ReadDecimalText(rate_text);
+  const std::optional<double> rate = ParseDecimal(texts.rate);
   if (!rate) return CriticalError(kBadRate);
-  if (amount_text.empty()) return Reminder(kEnterAmount, kTCash);
-  if (!IsDigitsOnly(amount_text)) return CriticalError(kBadAmount);
-  const std::optional<double> amount = ReadDecimalText(amount_text);
+  if (texts.amount.empty()) return Reminder(kEnterAmount, kTCash);
+  if (!IsDigitsOnly(texts.amount)) return CriticalError(kBadAmount);
+  const std::optional<double> amount = ParseDecimal(texts.amount);
   if (!amount || !std::isfinite(*amount * 10000)) return CriticalError(kBadAmount);
 
   double MonthRate = (*rate / 100) / 12;
-  const bool up = direction_text == kFloatUp;
-  const bool down = direction_text == kFloatDown;
+  const bool up = texts.direction == kFloatUp;
+  const bool down = texts.direction == kFloatDown;
   if (up || down) {
     // The float field is free text once a direction is chosen; it must be a plain number, and
     // "下浮" cannot take the rate below zero, where the loan would earn the borrower interest.
-    const std::optional<double> f = ReadDecimalText(float_text);
+    const std::optional<double> f = ParseDecimal(texts.float_rate);
     if (!f || (down && *f > 100)) return CriticalError(kBadFloat);
     MonthRate = up ? (1 + *f / 100) * MonthRate : (1 - *f / 100) * MonthRate;
     if (!std::isfinite(MonthRate)) return CriticalError(kBadFloat);
@@ -101,8 +98,8 @@ RepaymentResult Repay(const Loan& loan) {
   double Payment = AnnuityPayment(r, P, n);
   double Interest = r == 0 ? 0.0 : 12 * (years * Payment) - P;
   RepaymentResult result;
-  result.L_YG1 = ToResultText(Payment);
-  result.L_LX1 = ToResultText(Interest);
+  result.installment_payment = ToResultText(Payment);
+  result.installment_interest = ToResultText(Interest);
 
   Payment = r * P + P / n;
   // The principal repaid each month in whole 元, held as a whole-valued double so that no loan
@@ -114,24 +111,21 @@ RepaymentResult Repay(const Loan& loan) {
     Interest = Interest + r * remaining;
     remaining = remaining - m;
   }
-  result.L_YG2 = ToResultText(Payment);
-  result.L_LX2 = ToResultText(Interest);
+  result.first_month_payment = ToResultText(Payment);
+  result.principal_interest = ToResultText(Interest);
   return result;
 }
 
 }  // namespace
 
-std::variant<CheckMessage, RepaymentResult> CalcRepayment(std::string_view years_text,
-                                                          std::string_view rate_text,
-                                                          std::string_view direction_text,
-                                                          std::string_view float_text,
-                                                          std::string_view amount_text) {
-  const auto loan = ReadLoan(years_text, rate_text, direction_text, float_text, amount_text);
+std::variant<CheckMessage, RepaymentResult> CalcRepayment(const LoanTexts& texts) {
+  const auto loan = ReadLoan(texts);
   if (const auto* message = std::get_if<CheckMessage>(&loan)) return *message;
   RepaymentResult result = Repay(std::get<Loan>(loan));
   // A loan whose figures leave the double range has no number to show; its amount is too large
   // to be repaid at this rate.
-  for (const std::string* text : {&result.L_YG1, &result.L_LX1, &result.L_YG2, &result.L_LX2})
+  for (const std::string* text : {&result.installment_payment, &result.installment_interest,
+                                  &result.first_month_payment, &result.principal_interest})
     if (text->empty()) return CriticalError(kBadAmount);
   return result;
 }

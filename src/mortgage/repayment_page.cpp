@@ -27,16 +27,17 @@ RepaymentPage::RepaymentPage(const QHash<QString, QWidget*>& controls)
       lx2_(Named<QLabel>(controls, "L_LX2")) {}
 
 std::optional<CheckMessage> RepaymentPage::Calculate() {
-  const auto outcome =
-      CalcRepayment(years_->currentText().toStdString(), rate_->text().toStdString(),
-                    direction_->currentText().toStdString(), float_->text().toStdString(),
-                    cash_->text().toStdString());
+  const auto outcome = CalcRepayment({.years = years_->currentText().toStdString(),
+                                      .rate = rate_->text().toStdString(),
+                                      .direction = direction_->currentText().toStdString(),
+                                      .float_rate = float_->text().toStdString(),
+                                      .amount = cash_->text().toStdString()});
   if (const auto* message = std::get_if<CheckMessage>(&outcome)) return *message;
   const auto& result = std::get<RepaymentResult>(outcome);
-  ShowResult(*yg1_, Q(result.L_YG1));
-  ShowResult(*lx1_, Q(result.L_LX1));
-  ShowResult(*yg2_, Q(result.L_YG2));
-  ShowResult(*lx2_, Q(result.L_LX2));
+  ShowResult(*yg1_, Q(result.installment_payment));
+  ShowResult(*lx1_, Q(result.installment_interest));
+  ShowResult(*yg2_, Q(result.first_month_payment));
+  ShowResult(*lx2_, Q(result.principal_interest));
   return std::nullopt;
 }
 

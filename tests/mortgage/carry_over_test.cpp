@@ -30,19 +30,20 @@ TEST(MortgageCarryOver, HandsTermAndAmountToTheFirstTab) {
 }
 
 TEST(MortgageCarryOver, FirstTabComputesWhatWasCarried) {
-  const auto fund = CalcFundLimit("1980", "11", "男", "1000", "10", "80", {2012, 9});
+  const auto fund = CalcFundLimit({"1980", "11", "男", "1000", "10", "80"}, {2012, 9});
   const FundResult& found = std::get<FundResult>(fund);
-  const CarryOver carried = CarryOverToRepayment(found.L_GJJ_NX, found.L_GJJ_JE);
-  const auto repayment = CalcRepayment(carried.years_text, "4.5", "", "", carried.amount_text);
+  const CarryOver carried = CarryOverToRepayment(found.longest_term, found.highest_amount);
+  const auto repayment = CalcRepayment({carried.years_text, "4.5", "", "", carried.amount_text});
   ASSERT_TRUE(std::holds_alternative<RepaymentResult>(repayment));
-  EXPECT_EQ(repayment, CalcRepayment("28", "4.5", "", "", "76"));
+  EXPECT_EQ(repayment, CalcRepayment({"28", "4.5", "", "", "76"}));
 
   // A term too short for the list leaves the first tab asking for one.
-  const auto short_fund = CalcFundLimit("1954", "1", "男", "1000", "10", "80", {2012, 9});
+  const auto short_fund = CalcFundLimit({"1954", "1", "男", "1000", "10", "80"}, {2012, 9});
   const FundResult& short_found = std::get<FundResult>(short_fund);
-  const CarryOver short_carried = CarryOverToRepayment(short_found.L_GJJ_NX, short_found.L_GJJ_JE);
+  const CarryOver short_carried =
+      CarryOverToRepayment(short_found.longest_term, short_found.highest_amount);
   const auto asked =
-      CalcRepayment(short_carried.years_text, "4.5", "", "", short_carried.amount_text);
+      CalcRepayment({short_carried.years_text, "4.5", "", "", short_carried.amount_text});
   ASSERT_TRUE(std::holds_alternative<CheckMessage>(asked));
   EXPECT_EQ(std::get<CheckMessage>(asked).focus, "Combo_Years");
 }

@@ -15,7 +15,7 @@ struct Inputs {
 };
 
 std::variant<CheckMessage, FundResult> Calc(const Inputs& in, YearMonth today = kSeptember2012) {
-  return CalcFundLimit(in.year, in.month, in.sex, in.payment, in.ratio, in.ceiling, today);
+  return CalcFundLimit({in.year, in.month, in.sex, in.payment, in.ratio, in.ceiling}, today);
 }
 
 FundResult Results(const Inputs& in) {
@@ -30,7 +30,7 @@ FundResult Results(const Inputs& in) {
 CheckMessage Message(const Inputs& in, YearMonth today = kSeptember2012) {
   const auto outcome = Calc(in, today);
   if (!std::holds_alternative<CheckMessage>(outcome)) {
-    ADD_FAILURE() << "computed: " << std::get<FundResult>(outcome).L_GJJ_JE;
+    ADD_FAILURE() << "computed: " << std::get<FundResult>(outcome).highest_amount;
     return {};
   }
   return std::get<CheckMessage>(outcome);
@@ -137,13 +137,13 @@ TEST(MortgageFundLimit, ChecksRunInOrder) {
 }
 
 TEST(MortgageFundLimit, AgeBoundsByCalendarYear) {
-  EXPECT_EQ(Results({"1992", "12", "男", "1000", "10", "60"}).L_GJJ_NX, "30年");
-  EXPECT_EQ(Results({"1954", "1", "男", "1000", "10", "60"}).L_GJJ_NX, "1年");
+  EXPECT_EQ(Results({"1992", "12", "男", "1000", "10", "60"}).longest_term, "30年");
+  EXPECT_EQ(Results({"1954", "1", "男", "1000", "10", "60"}).longest_term, "1年");
   // A woman one month short of 55 in the month before her birthday still has a year.
-  EXPECT_EQ(Results({"1958", "12", "女", "1000", "10", "60"}).L_GJJ_NX, "1年");
+  EXPECT_EQ(Results({"1958", "12", "女", "1000", "10", "60"}).longest_term, "1年");
   EXPECT_EQ(Message({"1958", "1", "女", "1000", "10", "60"}), kBadBirth);
   // A sex text other than "男" retires at 55.
-  EXPECT_EQ(Results({"1970", "12", "?", "800", "8", "40"}).L_GJJ_NX, "13年");
+  EXPECT_EQ(Results({"1970", "12", "?", "800", "8", "40"}).longest_term, "13年");
 }
 
 TEST(MortgageFundLimit, CeilingDecidesTheAmountShown) {
@@ -159,11 +159,11 @@ TEST(MortgageFundLimit, CeilingDecidesTheAmountShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Results({"1980", "5", "男", "1000", "10", c.ceiling}).L_GJJ_JE, c.amount);
+    EXPECT_EQ(Results({"1980", "5", "男", "1000", "10", c.ceiling}).highest_amount, c.amount);
   }
   // 30 years at 100000 元 a month gives 8100 万.
-  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "32767"}).L_GJJ_JE, "8100万");
-  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "8099"}).L_GJJ_JE, "8099万");
+  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "32767"}).highest_amount, "8100万");
+  EXPECT_EQ(Results({"1990", "3", "男", "100000", "10", "8099"}).highest_amount, "8099万");
 }
 
 TEST(MortgageFundLimit, HundredDigitTexts) {
@@ -178,7 +178,7 @@ TEST(MortgageFundLimit, HundredDigitTexts) {
   };
   for (const auto& c : computed) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Results(c.in).L_GJJ_JE, c.amount);
+    EXPECT_EQ(Results(c.in).highest_amount, c.amount);
   }
   const struct {
     const char* name;
@@ -202,8 +202,8 @@ TEST(MortgageFundLimit, HundredDigitTexts) {
 
 TEST(MortgageFundLimit, TheDateComesFromTheCaller) {
   const Inputs in{"1980", "5", "男", "1000", "10", "100"};
-  EXPECT_EQ(std::get<FundResult>(Calc(in, {2012, 5})).L_GJJ_NX, "28年");
-  EXPECT_EQ(std::get<FundResult>(Calc(in, {2020, 1})).L_GJJ_NX, "20年");
+  EXPECT_EQ(std::get<FundResult>(Calc(in, {2012, 5})).longest_term, "28年");
+  EXPECT_EQ(std::get<FundResult>(Calc(in, {2020, 1})).longest_term, "20年");
   // The age bounds are taken from any year without overflowing.
   EXPECT_EQ(Message(in, {INT_MIN, 9}), kBadBirth);
   EXPECT_EQ(Message(in, {INT_MAX, 9}), kBadBirth);

@@ -26,7 +26,7 @@ TEST(MortgageNumberReading, ReadsPlainDecimalsOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20));
-    EXPECT_EQ(ReadDecimalText(c.text), c.value);
+    EXPECT_EQ(ParseDecimal(c.text), c.value);
   }
 }
 

@@ -12,7 +12,7 @@ struct Inputs {
 };
 
 std::variant<CheckMessage, RepaymentResult> Calc(const Inputs& in) {
-  return CalcRepayment(in.years, in.rate, in.direction, in.float_text, in.amount);
+  return CalcRepayment({in.years, in.rate, in.direction, in.float_text, in.amount});
 }
 
 RepaymentResult Results(const Inputs& in) {
@@ -27,7 +27,7 @@ RepaymentResult Results(const Inputs& in) {
 CheckMessage Message(const Inputs& in) {
   const auto outcome = Calc(in);
   if (!std::holds_alternative<CheckMessage>(outcome)) {
-    ADD_FAILURE() << "computed: " << std::get<RepaymentResult>(outcome).L_YG1;
+    ADD_FAILURE() << "computed: " << std::get<RepaymentResult>(outcome).installment_payment;
     return {};
   }
   return std::get<CheckMessage>(outcome);
@@ -183,23 +183,26 @@ TEST(MortgageRepayment, LoansWithoutInterestRepayTheirPrincipal) {
 TEST(MortgageRepayment, LargeLoansKeepTheirWholeMonthlyPrincipal) {
   // 1000 万元 over 5 years repays 166667 元 a month, far beyond 16 bits; the equal-principal
   // interest is r × (60 × P - 166667 × (0 + 1 + ... + 59)).
-  EXPECT_EQ(Results({"5", "6", "", "", "1000"}).L_LX2, "1524997.05");
-  EXPECT_EQ(Results({"5", "6", "", "", "1000"}).L_YG2, "216666.67");
+  EXPECT_EQ(Results({"5", "6", "", "", "1000"}).principal_interest, "1524997.05");
+  EXPECT_EQ(Results({"5", "6", "", "", "1000"}).first_month_payment, "216666.67");
   // 1 万亿元 over 30 years: r × P + P ÷ 360.
-  EXPECT_EQ(Results({"30", "6", "", "", "100000000"}).L_YG2, "7777777777.78");
+  EXPECT_EQ(Results({"30", "6", "", "", "100000000"}).first_month_payment, "7777777777.78");
 }
 
 TEST(MortgageRepayment, HundredDigitTexts) {
   const std::string hundred_digits = "1" + std::string(99, '0');
   // 10^99 万元 is 10^98 times the first worked example: the same figures, written with exponents.
   const RepaymentResult huge = Results({"20", "6", "", "", hundred_digits});
-  EXPECT_EQ(huge.L_YG2, "9.16666666666667E+100");
+  EXPECT_EQ(huge.first_month_payment, "9.16666666666667E+100");
   // The others to the last digit or two a double keeps through 240 months of sums.
-  EXPECT_NEAR(std::stod(huge.L_YG1) / 7.16431058478164877e100, 1, 1e-12) << huge.L_YG1;
-  EXPECT_NEAR(std::stod(huge.L_LX1) / 7.19434540347595706e102, 1, 1e-12) << huge.L_LX1;
-  EXPECT_NEAR(std::stod(huge.L_LX2) / 6.025e102, 1, 1e-12) << huge.L_LX2;
+  EXPECT_NEAR(std::stod(huge.installment_payment) / 7.16431058478164877e100, 1, 1e-12)
+      << huge.installment_payment;
+  EXPECT_NEAR(std::stod(huge.installment_interest) / 7.19434540347595706e102, 1, 1e-12)
+      << huge.installment_interest;
+  EXPECT_NEAR(std::stod(huge.principal_interest) / 6.025e102, 1, 1e-12) << huge.principal_interest;
   // A hundred-digit rate charges a month's interest on the whole principal every month.
-  EXPECT_EQ(Results({"20", hundred_digits, "", "", "10"}).L_YG1, "8.33333333333333E+100");
+  EXPECT_EQ(Results({"20", hundred_digits, "", "", "10"}).installment_payment,
+            "8.33333333333333E+100");
 
   const struct {
     const char* name;
@@ -222,8 +225,8 @@ TEST(MortgageRepayment, HundredDigitTexts) {
 TEST(MortgageRepayment, HugeRateGivesTheInterestOfTheWholePrincipal) {
   // (1 + r)^n leaves the double range, where the payment is one month's interest on P.
   const RepaymentResult r = Results({"20", "1" + std::string(300, '0'), "", "", "10"});
-  EXPECT_EQ(r.L_YG1, "8.33333333333333E+301");
-  EXPECT_EQ(r.L_YG2, "8.33333333333333E+301");
+  EXPECT_EQ(r.installment_payment, "8.33333333333333E+301");
+  EXPECT_EQ(r.first_month_payment, "8.33333333333333E+301");
 }
 
 }  // namespace
