@@ -48,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   korvex::expression::ExpressionWindowState window;
-  window.T_BDS = std::string(text);
-  window.L_BDS = "7";
-  window.C_AutoCopy = true;
+  window.expression = std::string(text);
+  window.result = "7";
+  window.auto_copy = true;
   SilentBox box;
   MemoryClipboard clipboard;
   korvex::expression::EvaluateExpression(window, box, clipboard);
-  Require(window.T_BDS == text);
+  Require(window.expression == text);
   Require(box.shown <= 1);
-  Require(window.L_BDS.size() <= 15);
-  Require(clipboard.text == window.L_BDS);
+  Require(window.result.size() <= 15);
+  Require(clipboard.text == window.result);
   return 0;
 }

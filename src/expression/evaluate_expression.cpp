@@ -25,26 +25,26 @@ void TouchUpResult(std::string& caption) {
 
 ExpressionWindowState LoadedExpressionWindow(std::int16_t start_mode) {
   ExpressionWindowState window;
-  window.C_AutoCopy = start_mode == kStartModeExpressionAutoCopy;
+  window.auto_copy = start_mode == kStartModeExpressionAutoCopy;
   return window;
 }
 
 void EvaluateExpression(ExpressionWindowState& window, MessageBox& box, Clipboard& clipboard) {
-  const RewrittenExpression rewritten = RewriteExpression(window.T_BDS);
+  const RewrittenExpression rewritten = RewriteExpression(window.expression);
   bool failed = rewritten.failed;
 
   const EvalResult result = Evaluate(rewritten.text);
   if (result.ok()) {
     // The cut keeps the first characters as they stand: no rounding, an exponent may be lost.
-    window.L_BDS = std::string(utf8::Left(FormatNumberText(result.value), kCaptionLength));
+    window.result = std::string(utf8::Left(FormatNumberText(result.value), kCaptionLength));
   } else {
     failed = true;
   }
 
   if (failed) box.Show(MessageIcon::Critical, std::string(kErrorTitle), std::string(kErrorText));
 
-  TouchUpResult(window.L_BDS);
-  if (window.C_AutoCopy) clipboard.SetText(window.L_BDS);
+  TouchUpResult(window.result);
+  if (window.auto_copy) clipboard.SetText(window.result);
 }
 
 }  // namespace korvex::expression

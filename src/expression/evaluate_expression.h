@@ -10,9 +10,9 @@ namespace korvex::expression {
 
 /// What the expression window shows that its evaluation reads and writes; the window mirrors it.
 struct ExpressionWindowState {
-  std::string T_BDS;        ///< the typed expression
-  bool C_AutoCopy = false;  ///< "自动复制结果" ticked
-  std::string L_BDS;        ///< the result caption
+  std::string expression;  ///< `T_BDS`, the typed expression
+  bool auto_copy = false;  ///< `C_AutoCopy`: "自动复制结果" ticked
+  std::string result;      ///< `L_BDS`, the result caption
 };
 
 /// The start mode given by "/f2" together with "/ac": the window then opens with auto copy on.

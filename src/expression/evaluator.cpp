@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "expression/functions.h"
+#include "expression/lexer.h"
 #include "expression/number_literal.h"
 #include "expression/operators.h"
-#include "expression/tokens.h"
 
 namespace korvex::expression {
 namespace {

@@ -96,7 +96,7 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
   BuildPad();
   widgets::NameControlsForScreenReaders(*this);
   qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("C_AutoCopy")))
-      ->setChecked(state_.C_AutoCopy);
+      ->setChecked(state_.auto_copy);
 
   const QRect outer((screen_twips.width() - kOuterWidth) / 2,
                     (screen_twips.height() - kOuterHeight) / 2, kOuterWidth, kOuterHeight);
@@ -131,12 +131,12 @@ void ExpressionWindow::BuildControls() {
   result->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   connect(expression_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.T_BDS = text.toStdString(); });
+          [this](const QString& text) { state_.expression = text.toStdString(); });
   connect(expression_, &ExpressionBox::enterTyped, this, [this] {
-    if (utf8::Length(state_.T_BDS) >= kShortestEvaluated) Evaluate();
+    if (utf8::Length(state_.expression) >= kShortestEvaluated) Evaluate();
   });
   connect(qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("C_AutoCopy"))),
-          &QCheckBox::toggled, this, [this](bool ticked) { state_.C_AutoCopy = ticked; });
+          &QCheckBox::toggled, this, [this](bool ticked) { state_.auto_copy = ticked; });
   connect(qobject_cast<QPushButton*>(controls_.value(QStringLiteral("Cmd_BDS"))),
           &QPushButton::clicked, this, &ExpressionWindow::Evaluate);
 
@@ -175,10 +175,10 @@ void ExpressionWindow::PressPadKey(const PadKey& key) {
 }
 
 void ExpressionWindow::Evaluate() {
-  state_.T_BDS = expression_->text().toStdString();
+  state_.expression = expression_->text().toStdString();
   EvaluateExpression(state_, box_, clipboard_);
   qobject_cast<QLabel*>(controls_.value(QStringLiteral("L_BDS")))
-      ->setText(QString::fromStdString(state_.L_BDS));
+      ->setText(QString::fromStdString(state_.result));
 }
 
 void ExpressionWindow::ResetLinks() {

@@ -1,4 +1,4 @@
-#include "expression/tokens.h"
+#include "expression/lexer.h"
 
 #include "expression/number_literal.h"
 

@@ -15,9 +15,9 @@ class ExpressionWindow : public ::testing::Test {
  protected:
   // Evaluates `typed` in a window that shows `previous` as its last result.
   void Evaluate(const std::string& typed, const std::string& previous, bool auto_copy) {
-    window.T_BDS = typed;
-    window.L_BDS = previous;
-    window.C_AutoCopy = auto_copy;
+    window.expression = typed;
+    window.result = previous;
+    window.auto_copy = auto_copy;
     EvaluateExpression(window, box, clipboard);
   }
 
@@ -74,8 +74,8 @@ TEST_F(ExpressionWindow, CaptionTable) {
     box.shown.clear();
     clipboard.puts.clear();
     Evaluate(c.typed, "7", true);
-    EXPECT_EQ(window.L_BDS, c.caption);
-    EXPECT_EQ(window.T_BDS, c.typed);
+    EXPECT_EQ(window.result, c.caption);
+    EXPECT_EQ(window.expression, c.typed);
     ASSERT_EQ(box.shown.size(), c.message ? 1u : 0u);
     if (c.message) {
       EXPECT_EQ(box.shown[0].icon, MessageIcon::Critical);
@@ -122,16 +122,16 @@ TEST_F(ExpressionWindow, MegabyteAndDeepExpressions) {
     SCOPED_TRACE(c.name);
     box.shown.clear();
     Evaluate(c.typed, "7", false);
-    EXPECT_EQ(window.L_BDS, c.caption);
+    EXPECT_EQ(window.result, c.caption);
     EXPECT_EQ(box.shown.size(), c.message ? 1u : 0u);
-    EXPECT_EQ(window.T_BDS, c.typed);
+    EXPECT_EQ(window.expression, c.typed);
   }
 }
 
 TEST_F(ExpressionWindow, ClipboardOnlyWithAutoCopy) {
   Evaluate("1+2", "", false);
   Evaluate("1/0", "3", false);
-  EXPECT_EQ(window.L_BDS, "3");
+  EXPECT_EQ(window.result, "3");
   EXPECT_TRUE(clipboard.puts.empty());
 
   // A failure before any result copies the empty caption.
@@ -141,9 +141,9 @@ TEST_F(ExpressionWindow, ClipboardOnlyWithAutoCopy) {
 
 TEST_F(ExpressionWindow, CaptionStartingWithPointGetsZero) {
   Evaluate("1/0", ".5", true);
-  EXPECT_EQ(window.L_BDS, "0.5");
+  EXPECT_EQ(window.result, "0.5");
   Evaluate("1/0", "-.5", true);
-  EXPECT_EQ(window.L_BDS, "-0.5");
+  EXPECT_EQ(window.result, "-0.5");
   EXPECT_EQ(clipboard.puts, (std::vector<std::string>{"0.5", "-0.5"}));
 }
 
@@ -151,9 +151,9 @@ TEST(ExpressionWindowLoad, AutoCopyTickedOnlyForStartMode7) {
   for (const std::int16_t mode : {0, 1, 2, 6, 7, 8}) {
     SCOPED_TRACE(mode);
     const ExpressionWindowState window = LoadedExpressionWindow(mode);
-    EXPECT_EQ(window.C_AutoCopy, mode == 7);
-    EXPECT_EQ(window.T_BDS, "");
-    EXPECT_EQ(window.L_BDS, "");
+    EXPECT_EQ(window.auto_copy, mode == 7);
+    EXPECT_EQ(window.expression, "");
+    EXPECT_EQ(window.result, "");
   }
 }
 

@@ -213,7 +213,7 @@ TEST_F(ExpressionWindowTest, EachLoadBuildsTheControlsAfresh) {
   EXPECT_EQ(Box().text().toStdString(), "");
   EXPECT_EQ(Result(), "");
   EXPECT_FALSE(Child<QCheckBox>("C_AutoCopy")->isChecked());
-  EXPECT_EQ(window_->State().L_BDS, "");
+  EXPECT_EQ(window_->State().result, "");
   Click("Cmd_9");
   EXPECT_EQ(Box().text().toStdString(), "9");
 }
