@@ -55,11 +55,11 @@ std::vector<Key> MixedKeys(std::size_t count) {
 
 void BM_MixedKeys(benchmark::State& state) {
   const std::vector<Key> keys = MixedKeys(1'000'000);
-  korvex::Module1 module;
+  korvex::ProgramValues values;
   SilentClips clips;
   SilentClipboard clipboard;
   NoFocus focus;
-  StandardCalculator calc(module, clips, clipboard, focus);
+  StandardCalculator calc(values, clips, clipboard, focus);
   calc.Load();
   for (auto _ : state) {
     for (const Key& key : keys) {

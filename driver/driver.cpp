@@ -11,9 +11,9 @@
 namespace korvex::driver {
 namespace {
 
-Services MakeServices(MessageBox* box, ClipPlayer* clips, DesktopLinks* links, Clock* clock,
-                      Screen* screen, Clipboard* clipboard, mainwindow::TrayIcon* tray) {
-  Services s;
+PlatformServices MakeServices(MessageBox* box, ClipPlayer* clips, DesktopLinks* links, Clock* clock,
+                              Screen* screen, Clipboard* clipboard, mainwindow::TrayIcon* tray) {
+  PlatformServices s;
   s.clipboard = clipboard;
   s.tray = tray;
   // Scripts say when time passes: `tick` fires the timers.
@@ -119,7 +119,7 @@ std::optional<std::string> Driver::Setting(Command command, std::string_view res
 }
 
 std::string Driver::Variable(std::string_view name) const {
-  const Module1& m = program_.module1();
+  const ProgramValues& m = program_.values();
   const standard::StandardCalculator& calc = program_.standard();
   if (auto value = standard::ReadVariable(calc.state(), calc.controls(), m, name))
     return Escape(*value);

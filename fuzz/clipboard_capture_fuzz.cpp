@@ -35,15 +35,15 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  korvex::Module1 module;
+  korvex::ProgramValues values;
   SilentClips clips;
   MemoryClipboard clipboard;
   NoFocus focus;
-  korvex::standard::StandardCalculator calc(module, clips, clipboard, focus);
+  korvex::standard::StandardCalculator calc(values, clips, clipboard, focus);
   calc.Load();
   // The first byte chooses the separators, so both display forms are fuzzed.
-  if (size > 0 && (data[0] & 1) != 0) calc.Click(ControlId::Img_ThousandSign);
-  calc.Click(ControlId::Img_Paste);
+  if (size > 0 && (data[0] & 1) != 0) calc.Click(ControlId::SeparatorsSwitch);
+  calc.Click(ControlId::CaptureSwitch);
   clipboard.text.assign(reinterpret_cast<const char*>(data), size);
   calc.TickCapture();
 
@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (display.empty()) return 0;
   Require(korvex::Decimal::Parse(display).ok());
   // Grouping adds at most one separator per three digits to a text cut to the limit.
-  Require(korvex::utf8::Length(display) <= static_cast<std::size_t>(module.MaxDisplayLen) * 2);
+  Require(korvex::utf8::Length(display) <= static_cast<std::size_t>(values.MaxDisplayLen) * 2);
   return 0;
 }

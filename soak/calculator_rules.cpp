@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/module1.h"
 #include "common/operator_signs.h"
+#include "common/program_values.h"
 #include "common/utf8_text.h"
 #include "standard/number_reading.h"
 #include "standard/operations.h"
@@ -30,31 +30,31 @@ std::string Quoted(std::string_view text) {
 }
 
 LengthRule RuleForControl(ControlId control) {
-  if (control >= ControlId::Cmd_1 && control <= ControlId::Cmd_9) return LengthRule::TypedDigit;
+  if (control >= ControlId::Digit1 && control <= ControlId::Digit9) return LengthRule::TypedDigit;
   switch (control) {
-    case ControlId::Cmd_0:
-    case ControlId::Cmd_00:
-    case ControlId::Cmd_Dot:
-    case ControlId::Cmd_Sign:
-    case ControlId::Cmd_Back:
-    case ControlId::Cmd_Clean:
-    case ControlId::Cmd_CleanAll:
+    case ControlId::Digit0:
+    case ControlId::DoubleZero:
+    case ControlId::DecimalPoint:
+    case ControlId::ChangeSign:
+    case ControlId::Backspace:
+    case ControlId::ClearEntry:
+    case ControlId::ClearAll:
     // Leaving the window and coming back loads it with an empty display.
-    case ControlId::Img_Exit:
-    case ControlId::Img_Expression:
-    case ControlId::Img_House:
+    case ControlId::Exit:
+    case ControlId::ExpressionCalculator:
+    case ControlId::MortgageCalculator:
       return LengthRule::Grows;
-    case ControlId::Cmd_Addition:
-    case ControlId::Cmd_Subtration:
-    case ControlId::Cmd_Multiplication:
-    case ControlId::Cmd_Division:
-    case ControlId::Cmd_Amount:
-    case ControlId::Cmd_Percent:
-    case ControlId::Cmd_Evolution:
+    case ControlId::Plus:
+    case ControlId::Minus:
+    case ControlId::Times:
+    case ControlId::DividedBy:
+    case ControlId::Equals:
+    case ControlId::Percent:
+    case ControlId::SquareRoot:
       return LengthRule::Result;
-    case ControlId::Cmd_Read:
+    case ControlId::MemoryRecall:
       return LengthRule::Recall;
-    case ControlId::Cmd_GT:
+    case ControlId::GrandTotal:
       return LengthRule::WithinLimit;
     default:
       return LengthRule::Unchanged;
@@ -145,7 +145,7 @@ std::optional<std::string> CheckDisplayLength(std::string_view display_before,
   if (shown == was) return std::nullopt;
 
   const std::size_t limit =
-      static_cast<std::size_t>(std::max<int>(after.module().MaxDisplayLen, 0));
+      static_cast<std::size_t>(std::max<int>(after.values().MaxDisplayLen, 0));
   const auto at_most = [&](std::size_t length, std::size_t allowed) -> std::optional<std::string> {
     if (length <= allowed) return std::nullopt;
     return "display " + Quoted(display) + " has " + std::to_string(length) + " characters where " +
@@ -177,18 +177,18 @@ std::optional<std::string> CheckAfterEvent(std::string_view display_before, Leng
                                            const standard::StandardCalculator& after) {
   const standard::Controls& c = after.controls();
   const standard::CalcState& state = after.state();
-  const Module1& module = after.module();
+  const ProgramValues& values = after.values();
 
   if (auto failure = CheckDisplayForm(c.T_Show.text, state.ThousandSignOn)) return failure;
   if (auto failure = CheckDisplayLength(display_before, after, rule)) return failure;
   if (IsCalculatorMessage(c.T_Show.text) && (state.Entering || state.AfterEquals))
     return "the message " + Quoted(c.T_Show.text) + " is shown as an entry or a result";
 
-  if (!module.HistoryLine.starts_with(kHistoryLineStart))
-    return "HistoryLine " + Quoted(module.HistoryLine) + " does not start with \"● \"";
+  if (!values.HistoryLine.starts_with(kHistoryLineStart))
+    return "HistoryLine " + Quoted(values.HistoryLine) + " does not start with \"● \"";
 
   const std::string total =
-      standard::ReadVariable(state, c, module, "GrandTotal").value_or("<none>");
+      standard::ReadVariable(state, c, values, "GrandTotal").value_or("<none>");
   // A sum beyond the decimal type is kept as the overflow message until the next full clear.
   if (!standard::ReadDecimal(total).ok() && total != standard::kOverflowMessage)
     return "the grand total " + Quoted(total) + " is no number";
@@ -204,8 +204,8 @@ std::optional<std::string> CheckAfterEvent(std::string_view display_before, Leng
     return "a list shows an item it does not have";
   if (c.Combo_Dot.enabled != (c.Combo_Cut.index != static_cast<int>(standard::CutMode::None)))
     return "Combo_Dot is enabled against the mode of Combo_Cut";
-  if (module.MaxDisplayLen != 10 && module.MaxDisplayLen != 14 && module.MaxDisplayLen != 15)
-    return "MaxDisplayLen is " + std::to_string(module.MaxDisplayLen);
+  if (values.MaxDisplayLen != 10 && values.MaxDisplayLen != 14 && values.MaxDisplayLen != 15)
+    return "MaxDisplayLen is " + std::to_string(values.MaxDisplayLen);
   return std::nullopt;
 }
 

@@ -96,12 +96,11 @@ namespace {
 
 // Controls a day at the desk uses most: digits, the point, operators and equals.
 constexpr ControlId kBusyControls[] = {
-    ControlId::Cmd_0,        ControlId::Cmd_1,          ControlId::Cmd_2,
-    ControlId::Cmd_3,        ControlId::Cmd_5,          ControlId::Cmd_7,
-    ControlId::Cmd_9,        ControlId::Cmd_00,         ControlId::Cmd_Dot,
-    ControlId::Cmd_Addition, ControlId::Cmd_Subtration, ControlId::Cmd_Multiplication,
-    ControlId::Cmd_Division, ControlId::Cmd_Amount,     ControlId::Cmd_Amount,
-    ControlId::Cmd_Sign,     ControlId::Cmd_Back,       ControlId::Cmd_0,
+    ControlId::Digit0,       ControlId::Digit1, ControlId::Digit2, ControlId::Digit3,
+    ControlId::Digit5,       ControlId::Digit7, ControlId::Digit9, ControlId::DoubleZero,
+    ControlId::DecimalPoint, ControlId::Plus,   ControlId::Minus,  ControlId::Times,
+    ControlId::DividedBy,    ControlId::Equals, ControlId::Equals, ControlId::ChangeSign,
+    ControlId::Backspace,    ControlId::Digit0,
 };
 
 // Key codes of the release table and some that have no row.
@@ -172,8 +171,8 @@ KeyEvent RandomKeyEvent(Rng& rng) {
     // The capture switch and the separators, so both display forms and the capture get their
     // share.
     event.kind = EventKind::Click;
-    event.code =
-        static_cast<int>(Pick(rng, 0, 1) == 0 ? ControlId::Img_Paste : ControlId::Img_ThousandSign);
+    event.code = static_cast<int>(Pick(rng, 0, 1) == 0 ? ControlId::CaptureSwitch
+                                                       : ControlId::SeparatorsSwitch);
   }
   return event;
 }

@@ -11,7 +11,7 @@ namespace korvex::soak {
 namespace {
 
 std::size_t Limit(const standard::StandardCalculator& calc) {
-  return static_cast<std::size_t>(std::max<int>(calc.module().MaxDisplayLen, 0));
+  return static_cast<std::size_t>(std::max<int>(calc.values().MaxDisplayLen, 0));
 }
 
 void Count(const std::string& before, std::size_t limit_before, LengthRule rule,
@@ -58,7 +58,7 @@ std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t ma
     }
     if (replay) {
       *replay << number << "\t" << Describe(event) << "\t-> \"" << calc.controls().T_Show.text
-              << "\"\t" << calc.module().HistoryLine << "\n";
+              << "\"\t" << calc.values().HistoryLine << "\n";
     }
     if (failure) return SequenceFailure{seed, number, Describe(event), *failure};
     Count(before, limit_before, rule, calc, figures);

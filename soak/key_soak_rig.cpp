@@ -55,8 +55,8 @@ void KeySoakRig::Apply(const KeyEvent& event) {
 }
 
 void KeySoakRig::PerformWindowControl(ControlId control) {
-  if (control == ControlId::Img_Exit || control == ControlId::Img_Expression ||
-      control == ControlId::Img_House)
+  if (control == ControlId::Exit || control == ControlId::ExpressionCalculator ||
+      control == ControlId::MortgageCalculator)
     Reload();
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_values.h"
 #include "soak/key_event.h"
-#include "standard/services.h"
+#include "standard/calculator_services.h"
 #include "standard/standard_calculator.h"
 #include "tests/support/recording_services.h"
 
@@ -28,7 +28,7 @@ class KeySoakRig {
   void PerformWindowControl(standard::ControlId control);
   void Reload();
 
-  Module1 module_;
+  ProgramValues module_;
   // A broken player or clipboard fails every use, as a player without a device or a clipboard
   // another program holds does.
   recording::RecordingClipPlayer clips_;

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   korvex::QtClock clock;
   korvex::QtScreen screen;
   korvex::mainwindow::QtTrayIcon tray;
-  korvex::Services services;
+  korvex::PlatformServices services;
   services.message_box = &message_box;
   services.clip_player = &clip_player;
   services.clipboard = &clipboard;

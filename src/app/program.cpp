@@ -23,10 +23,10 @@ void Discard(Window*& window) {
 
 }  // namespace
 
-Program::Program(const Services& services)
+Program::Program(const PlatformServices& services)
     : services_(services),
       standard_(std::make_unique<standard::StandardCalculator>(
-          module1_, *services_.clip_player, *services_.clipboard,
+          values_, *services_.clip_player, *services_.clipboard,
           static_cast<standard::WindowFocus&>(*this))) {}
 
 Program::~Program() {
@@ -36,7 +36,7 @@ Program::~Program() {
 }
 
 bool Program::Start(std::string_view command_line) {
-  return Main(module1_, command_line, *services_.message_box, *this);
+  return StartProgram(values_, command_line, *services_.message_box, *this);
 }
 
 std::vector<std::string> Program::LoadedWindows() const {
@@ -80,7 +80,7 @@ void Program::Open(StartWindow window) {
       break;
     case StartWindow::Expression:
       expression_window_ = new expression::ExpressionWindow(
-          module1_.StartMode, *services_.message_box, *services_.clipboard,
+          values_.StartMode, *services_.message_box, *services_.clipboard,
           [this](expression::ExpressionExit exit) { LeaveExpressionWindow(exit); });
       expression_window_->Load(ScreenTwips());
       break;
@@ -101,13 +101,13 @@ void Program::FocusWindow() {
 
 void Program::PerformWindowControl(standard::ControlId control) {
   switch (control) {
-    case standard::ControlId::Img_Exit:
+    case standard::ControlId::Exit:
       CloseMainWindow();
       break;
-    case standard::ControlId::Img_Expression:
+    case standard::ControlId::ExpressionCalculator:
       LeaveMainWindow(StartWindow::Expression);
       break;
-    case standard::ControlId::Img_House:
+    case standard::ControlId::MortgageCalculator:
       LeaveMainWindow(StartWindow::Mortgage);
       break;
     default:
@@ -117,7 +117,7 @@ void Program::PerformWindowControl(standard::ControlId control) {
 
 void Program::UnloadMainWindow() {
   if (!main_window_) return;
-  module1_.KeepHistoryWindow = false;
+  values_.KeepHistoryWindow = false;
   main_window_->Unload();
   Discard(main_window_);
 }

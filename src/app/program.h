@@ -12,10 +12,10 @@
 #include "common/clock.h"
 #include "common/desktop_links.h"
 #include "common/message_box.h"
-#include "common/module1.h"
+#include "common/program_values.h"
 #include "common/screen.h"
 #include "mainwindow/tray_icon.h"
-#include "standard/services.h"
+#include "standard/calculator_services.h"
 #include "standard/standard_calculator.h"
 
 class QWidget;
@@ -35,7 +35,7 @@ enum class MortgageExit;
 }  // namespace mortgage
 
 /// The platform services the program talks to; the driver and the tests hand in recording ones.
-struct Services {
+struct PlatformServices {
   MessageBox* message_box = nullptr;
   ClipPlayer* clip_player = nullptr;
   Clipboard* clipboard = nullptr;
@@ -50,7 +50,7 @@ struct Services {
 /// The whole program's run: the program-wide values, the loaded windows, and when the run ends.
 class Program : public WindowOpener, private standard::WindowFocus {
  public:
-  explicit Program(const Services& services);
+  explicit Program(const PlatformServices& services);
   ~Program() override;
 
   /// Runs the start with this command line; false when it was refused.
@@ -63,9 +63,9 @@ class Program : public WindowOpener, private standard::WindowFocus {
   /// True while a window is loaded.
   bool Running() const;
 
-  Module1& module1() { return module1_; }
-  const Module1& module1() const { return module1_; }
-  const Services& services() const { return services_; }
+  ProgramValues& values() { return values_; }
+  const ProgramValues& values() const { return values_; }
+  const PlatformServices& services() const { return services_; }
   /// The standard calculator, which lives for the whole run.
   const standard::StandardCalculator& standard() const { return *standard_; }
   /// The main window while it is loaded, else null.
@@ -86,8 +86,8 @@ class Program : public WindowOpener, private standard::WindowFocus {
   void EndIfNoWindow();
   QSize ScreenTwips() const;
 
-  Services services_;
-  Module1 module1_;
+  PlatformServices services_;
+  ProgramValues values_;
   std::unique_ptr<standard::StandardCalculator> standard_;
   mainwindow::MainWindow* main_window_ = nullptr;
   expression::ExpressionWindow* expression_window_ = nullptr;

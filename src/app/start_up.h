@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "common/message_box.h"
-#include "common/module1.h"
+#include "common/program_values.h"
 
 namespace korvex {
 
@@ -22,7 +22,8 @@ class WindowOpener {
 
 /// The program's start: sets the program-wide values, checks the command line, and either shows
 /// its error box (returning false) or opens the first window (returning true).
-bool Main(Module1& module1, std::string_view command_line, MessageBox& box, WindowOpener& opener);
+bool StartProgram(ProgramValues& values, std::string_view command_line, MessageBox& box,
+                  WindowOpener& opener);
 
 /// What the program answers before it reaches the windowing system: `--help`, `-h` or
 /// `--version` alone on `out` (status 0), or a missing display in one line on `err` (status 1).

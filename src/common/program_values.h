@@ -13,7 +13,7 @@ inline constexpr std::int16_t kDefaultMaxDisplayLen = 14;
 
 /// The program-wide values that live for the whole run; one instance, owned by the program and
 /// handed to whatever reads or writes them.
-struct Module1 {
+struct ProgramValues {
   std::string CommandOptions;
   std::int16_t StartMode = 0;
   std::int16_t StartDecimals = 0;

@@ -142,11 +142,11 @@ void MainWindow::Perform(ControlId control) {
 }
 
 void MainWindow::PerformWindowControl(ControlId control) {
-  if (control == ControlId::Img_History) {
+  if (control == ControlId::HistoryButton) {
     ShowHistory();
     return;
   }
-  if (control == ControlId::Image_Logo) {
+  if (control == ControlId::InformationPanel) {
     ClickLogo();
     return;
   }
@@ -169,7 +169,7 @@ void MainWindow::Load(const QSize& screen_twips) {
       *this, QRect((screen_twips.width() - twips.width()) / 2,
                    (screen_twips.height() - twips.height()) / 2, twips.width(), twips.height()));
   ResetTitleButtons();
-  timer2_enabled_ = ApplyStartOptions(calc_, calc_.module());
+  timer2_enabled_ = ApplyStartOptions(calc_, calc_.values());
   Mirror();
   show();
   TakeFocus();
@@ -220,7 +220,7 @@ void MainWindow::TakeFocus() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A close from the window system (Alt+F4 under a window manager) leaves like the exit button.
   event->ignore();
-  if (window_control_) window_control_(ControlId::Img_Exit);
+  if (window_control_) window_control_(ControlId::Exit);
 }
 
 }  // namespace korvex::mainwindow

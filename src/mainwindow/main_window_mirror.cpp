@@ -56,7 +56,7 @@ void MainWindow::Mirror() {
   }
 
   if (c.History.loaded && !history_) {
-    history_ = std::make_unique<HistoryWindow>([this] { return calc_.module().KeepHistoryWindow; });
+    history_ = std::make_unique<HistoryWindow>([this] { return calc_.values().KeepHistoryWindow; });
   } else if (!c.History.loaded && history_) {
     history_->hide();
     history_.release()->deleteLater();

@@ -4,27 +4,27 @@
 
 namespace korvex::mainwindow {
 
-bool ApplyStartOptions(standard::StandardCalculator& calc, const Module1& module) {
+bool ApplyStartOptions(standard::StandardCalculator& calc, const ProgramValues& values) {
   using standard::ControlId;
-  const std::string_view options = module.CommandOptions;
+  const std::string_view options = values.CommandOptions;
   const auto has = [&](std::string_view option) {
     return options.find(option) != std::string_view::npos;
   };
   // Every switch is off after the load, so each click switches its feature on.
-  if (has("/f3")) calc.Click(ControlId::Img_Sound);
-  if (has("/ac")) calc.Click(ControlId::Img_Copy);
-  if (has("/ag")) calc.Click(ControlId::Img_Paste);
-  if (has("/qf")) calc.Click(ControlId::Img_ThousandSign);
+  if (has("/f3")) calc.Click(ControlId::VoiceSwitch);
+  if (has("/ac")) calc.Click(ControlId::AutoCopySwitch);
+  if (has("/ag")) calc.Click(ControlId::CaptureSwitch);
+  if (has("/qf")) calc.Click(ControlId::SeparatorsSwitch);
   constexpr int kRound = 2;
   constexpr int kCutOff = 1;
-  const bool places = module.StartDecimals >= 0 && module.StartDecimals <= 4;
+  const bool places = values.StartDecimals >= 0 && values.StartDecimals <= 4;
   if (has("/u")) {
     calc.ChooseCut(kRound);
-    if (places) calc.ChooseDot(module.StartDecimals);
+    if (places) calc.ChooseDot(values.StartDecimals);
   }
   if (has("/c")) {
     calc.ChooseCut(kCutOff);
-    if (places) calc.ChooseDot(module.StartDecimals);
+    if (places) calc.ChooseDot(values.StartDecimals);
   }
   return has("/mi");
 }

@@ -3,23 +3,23 @@
 #include <cstddef>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_values.h"
 #include "standard/calc_state.h"
+#include "standard/calculator_services.h"
 #include "standard/controls.h"
-#include "standard/services.h"
 
 namespace korvex::standard {
 
 /// Everything one standard calculator works on: the window's variables, its controls, the
 /// program-wide values and the platform services. The shared steps take it by reference.
 struct Calc {
-  Calc(Module1& program_values, const Services& platform)
-      : module(program_values), services(platform) {}
+  Calc(ProgramValues& program_values, const CalculatorServices& platform)
+      : values(program_values), services(platform) {}
 
   CalcState state;
   Controls controls;
-  Module1& module;
-  Services services;
+  ProgramValues& values;
+  CalculatorServices services;
 
   /// Byte offset in `HistoryLine` where the record of the number being typed begins.
   std::size_t entry_start = 0;
@@ -38,7 +38,7 @@ inline std::string& MemoryText(Calc& calc) { return calc.controls.T_Memory.text;
 
 /// The display's length limit `MaxDisplayLen` as a count of characters.
 inline std::size_t MaxDisplayLength(const Calc& calc) {
-  return calc.module.MaxDisplayLen > 0 ? static_cast<std::size_t>(calc.module.MaxDisplayLen) : 0;
+  return calc.values.MaxDisplayLen > 0 ? static_cast<std::size_t>(calc.values.MaxDisplayLen) : 0;
 }
 
 }  // namespace korvex::standard

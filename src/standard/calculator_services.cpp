@@ -1,18 +1,18 @@
-#include "standard/services.h"
+#include "standard/calculator_services.h"
 
 namespace korvex::standard {
 
 // A calculator key must never fail because of the desktop around it: whatever a service throws
 // ends that service call, and the key goes on as if the service had done nothing.
 
-void Services::Play(const std::string& name) noexcept {
+void CalculatorServices::Play(const std::string& name) noexcept {
   try {
     clips_.Play(name);
   } catch (...) {
   }
 }
 
-std::string Services::ClipboardText() noexcept {
+std::string CalculatorServices::ClipboardText() noexcept {
   try {
     return clipboard_.Text();
   } catch (...) {
@@ -20,14 +20,14 @@ std::string Services::ClipboardText() noexcept {
   }
 }
 
-void Services::SetClipboardText(const std::string& text) noexcept {
+void CalculatorServices::SetClipboardText(const std::string& text) noexcept {
   try {
     clipboard_.SetText(text);
   } catch (...) {
   }
 }
 
-void Services::FocusWindow() noexcept {
+void CalculatorServices::FocusWindow() noexcept {
   try {
     focus_.FocusWindow();
   } catch (...) {

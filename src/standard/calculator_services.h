@@ -17,10 +17,10 @@ class WindowFocus {
 
 /// The platform services the calculator talks to. A service that fails (throws) counts as having
 /// done nothing: a clip stays silent, a clipboard that cannot be read holds no text.
-class Services {
+class CalculatorServices {
  public:
   /// The services must outlive the calculator.
-  Services(ClipPlayer& clips, Clipboard& clipboard, WindowFocus& focus)
+  CalculatorServices(ClipPlayer& clips, Clipboard& clipboard, WindowFocus& focus)
       : clips_(clips), clipboard_(clipboard), focus_(focus) {}
 
   /// Starts the clip `name`.

@@ -81,7 +81,7 @@ std::optional<ControlId> FindControl(std::string_view name) {
 }
 
 bool IsWindowControl(ControlId control) {
-  return control >= ControlId::Img_History && control <= ControlId::Img_Exit;
+  return control >= ControlId::HistoryButton && control <= ControlId::Exit;
 }
 
 std::optional<ControlId> ControlForCharacter(int character) {

@@ -77,7 +77,7 @@ void PressZero(Calc& calc) {
   // A second leading zero is taken back at once, from the display and from the line.
   if (display.starts_with("00") || display.starts_with("-00")) {
     display.pop_back();
-    utf8::RemoveLastChar(calc.module.HistoryLine);
+    utf8::RemoveLastChar(calc.values.HistoryLine);
   }
   GroupThousands(calc);
   PlayClip(calc, kDigitClips[0]);
@@ -105,7 +105,7 @@ void PressDoubleZero(Calc& calc) {
   }
 }
 
-void PressDot(Calc& calc) {
+void PressDecimalPoint(Calc& calc) {
   std::string& display = Display(calc);
   if (calc.state.Entering) {
     if (display.empty() || display.find('.') != std::string::npos) return;
@@ -120,7 +120,7 @@ void PressDot(Calc& calc) {
   AppendToHistoryLine(calc, "0.");
 }
 
-void PressBack(Calc& calc) {
+void PressBackspace(Calc& calc) {
   std::string& display = Display(calc);
   // Backspace never edits a result.
   if (!display.empty() && !calc.state.AfterEquals && calc.state.Entering) {
@@ -131,7 +131,7 @@ void PressBack(Calc& calc) {
   GroupThousands(calc);
 }
 
-void PressSign(Calc& calc) {
+void PressChangeSign(Calc& calc) {
   if (calc.state.AfterEquals || !calc.state.Entering) return;
   std::string& display = Display(calc);
   if (!display.starts_with('-')) {
@@ -144,7 +144,7 @@ void PressSign(Calc& calc) {
   }
 }
 
-void PressClean(Calc& calc) {
+void PressClearEntry(Calc& calc) {
   if (calc.state.Entering && calc.controls.T_Sign.text.empty()) {
     PlayClip(calc, "wav_qingchu");
     Display(calc).clear();
@@ -152,10 +152,10 @@ void PressClean(Calc& calc) {
   }
   // With an operator waiting, "C" clears the calculation but keeps the total and the history.
   calc.state.PartialClear = true;
-  PressCleanAll(calc);
+  PressClearAll(calc);
 }
 
-void PressCleanAll(Calc& calc) {
+void PressClearAll(Calc& calc) {
   CalcState& state = calc.state;
   if (IsTrue(state.PartialClear)) {
     state.PartialClear = false;

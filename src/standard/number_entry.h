@@ -20,14 +20,14 @@ void PressZero(Calc& calc);
 /// The double-zero key `Cmd_00`.
 void PressDoubleZero(Calc& calc);
 /// The decimal point `Cmd_Dot`.
-void PressDot(Calc& calc);
+void PressDecimalPoint(Calc& calc);
 /// Backspace `Cmd_Back`.
-void PressBack(Calc& calc);
+void PressBackspace(Calc& calc);
 /// The sign change `Cmd_Sign`.
-void PressSign(Calc& calc);
+void PressChangeSign(Calc& calc);
 /// Clear entry "C", `Cmd_Clean`.
-void PressClean(Calc& calc);
+void PressClearEntry(Calc& calc);
 /// Clear all "AC", `Cmd_CleanAll`.
-void PressCleanAll(Calc& calc);
+void PressClearAll(Calc& calc);
 
 }  // namespace korvex::standard

@@ -130,7 +130,7 @@ void PressOperator(Calc& calc, std::string_view sign) {
   AppendToHistoryLine(calc, sign);
 }
 
-void PressAmount(Calc& calc) {
+void PressEquals(Calc& calc) {
   CalcState& state = calc.state;
   if (state.AfterEquals) {
     // Repeated equals: the last operation again, on the result.
@@ -141,15 +141,15 @@ void PressAmount(Calc& calc) {
     const std::string_view sign = TextOf(state.PendingSign);
     if (ShowsMessage(calc)) {
       // The failed calculation keeps its record in the line, as a division by zero does.
-      calc.module.HistoryLine.append(previous).append(sign).append(operand);
+      calc.values.HistoryLine.append(previous).append(sign).append(operand);
       return;
     }
     // After "C" emptied the display with nothing to repeat, there is no result to close.
     if (!DisplayHoldsResult(calc)) return;
     // With no operation waiting the result only repeats itself: the line reads "● 8=8", not
     // "● 88=8".
-    calc.module.HistoryLine.append(previous);
-    if (!sign.empty()) calc.module.HistoryLine.append(sign).append(operand);
+    calc.values.HistoryLine.append(previous);
+    if (!sign.empty()) calc.values.HistoryLine.append(sign).append(operand);
     state.Entering = true;
   } else {
     TakeOperand(calc);

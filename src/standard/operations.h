@@ -24,6 +24,6 @@ void PerformPendingOperation(Calc& calc);
 /// An operator key; `sign` is one of the four operator signs.
 void PressOperator(Calc& calc, std::string_view sign);
 /// Equals `Cmd_Amount`, also a repeated equals; percent and square root end with it.
-void PressAmount(Calc& calc);
+void PressEquals(Calc& calc);
 
 }  // namespace korvex::standard

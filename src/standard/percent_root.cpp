@@ -47,10 +47,10 @@ void PressPercent(Calc& calc) {
   }
   Display(calc) = percent.value.ToString();
   NormalizeEntry(calc);
-  PressAmount(calc);
+  PressEquals(calc);
 }
 
-void PressEvolution(Calc& calc) {
+void PressSquareRoot(Calc& calc) {
   CalcState& state = calc.state;
   const std::string_view shown = Trimmed(Display(calc));
   if (shown.empty() || state.AfterEquals || shown.starts_with('-')) return;
@@ -70,12 +70,12 @@ void PressEvolution(Calc& calc) {
     // operation: 2 ＋ 9 √ gives 2 + 3, recorded as 2＋√9=5.
     Display(calc) = root_value.value.ToString();
     RecordRootOfEntry(calc);
-    PressAmount(calc);
+    PressEquals(calc);
     return;
   }
   state.Accumulator = root;
   state.SqrtResult = true;
-  PressAmount(calc);
+  PressEquals(calc);
 }
 
 }  // namespace korvex::standard

@@ -8,6 +8,6 @@ namespace korvex::standard {
 /// hundredth (×, ÷), then equals.
 void PressPercent(Calc& calc);
 /// Square root `Cmd_Evolution`, computed as a double, then equals.
-void PressEvolution(Calc& calc);
+void PressSquareRoot(Calc& calc);
 
 }  // namespace korvex::standard

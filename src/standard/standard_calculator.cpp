@@ -12,9 +12,9 @@
 
 namespace korvex::standard {
 
-StandardCalculator::StandardCalculator(Module1& module, ClipPlayer& clips, Clipboard& clipboard,
-                                       WindowFocus& focus)
-    : calc_(module, Services(clips, clipboard, focus)) {}
+StandardCalculator::StandardCalculator(ProgramValues& values, ClipPlayer& clips,
+                                       Clipboard& clipboard, WindowFocus& focus)
+    : calc_(values, CalculatorServices(clips, clipboard, focus)) {}
 
 void StandardCalculator::Load() {
   // The controls are built afresh: empty display in its load colour, hidden sign box, empty
@@ -29,7 +29,7 @@ void StandardCalculator::Load() {
   state.SoundOn = false;
   state.ThousandSignOn = false;
   state.TwoRowsOn = false;
-  calc_.module.KeepHistoryWindow = true;
+  calc_.values.KeepHistoryWindow = true;
   MarkEntryStart(calc_);
 }
 
@@ -42,72 +42,72 @@ void StandardCalculator::UnloadHistoryWindow() { standard::UnloadHistoryWindow(c
 void StandardCalculator::Click(ControlId control) {
   Calc& calc = calc_;
   switch (control) {
-    case ControlId::Cmd_0:
+    case ControlId::Digit0:
       return PressZero(calc);
-    case ControlId::Cmd_1:
-    case ControlId::Cmd_2:
-    case ControlId::Cmd_3:
-    case ControlId::Cmd_4:
-    case ControlId::Cmd_5:
-    case ControlId::Cmd_6:
-    case ControlId::Cmd_7:
-    case ControlId::Cmd_8:
-    case ControlId::Cmd_9:
-      return PressDigit(calc, static_cast<int>(control) - static_cast<int>(ControlId::Cmd_0));
-    case ControlId::Cmd_00:
+    case ControlId::Digit1:
+    case ControlId::Digit2:
+    case ControlId::Digit3:
+    case ControlId::Digit4:
+    case ControlId::Digit5:
+    case ControlId::Digit6:
+    case ControlId::Digit7:
+    case ControlId::Digit8:
+    case ControlId::Digit9:
+      return PressDigit(calc, static_cast<int>(control) - static_cast<int>(ControlId::Digit0));
+    case ControlId::DoubleZero:
       return PressDoubleZero(calc);
-    case ControlId::Cmd_Dot:
-      return PressDot(calc);
-    case ControlId::Cmd_Back:
-      return PressBack(calc);
-    case ControlId::Cmd_Clean:
-      return PressClean(calc);
-    case ControlId::Cmd_CleanAll:
-      return PressCleanAll(calc);
-    case ControlId::Cmd_Sign:
-      return PressSign(calc);
-    case ControlId::Cmd_Addition:
+    case ControlId::DecimalPoint:
+      return PressDecimalPoint(calc);
+    case ControlId::Backspace:
+      return PressBackspace(calc);
+    case ControlId::ClearEntry:
+      return PressClearEntry(calc);
+    case ControlId::ClearAll:
+      return PressClearAll(calc);
+    case ControlId::ChangeSign:
+      return PressChangeSign(calc);
+    case ControlId::Plus:
       return PressOperator(calc, signs::kPlus);
-    case ControlId::Cmd_Subtration:
+    case ControlId::Minus:
       return PressOperator(calc, signs::kMinus);
-    case ControlId::Cmd_Multiplication:
+    case ControlId::Times:
       return PressOperator(calc, signs::kTimes);
-    case ControlId::Cmd_Division:
+    case ControlId::DividedBy:
       return PressOperator(calc, signs::kDivide);
-    case ControlId::Cmd_Amount:
-      return PressAmount(calc);
-    case ControlId::Cmd_Percent:
+    case ControlId::Equals:
+      return PressEquals(calc);
+    case ControlId::Percent:
       return PressPercent(calc);
-    case ControlId::Cmd_Evolution:
-      return PressEvolution(calc);
-    case ControlId::Cmd_Add:
+    case ControlId::SquareRoot:
+      return PressSquareRoot(calc);
+    case ControlId::MemoryAdd:
       return MemoryAdd(calc);
-    case ControlId::Cmd_MJian:
+    case ControlId::MemorySubtract:
       return MemorySubtract(calc);
-    case ControlId::Cmd_Read:
+    case ControlId::MemoryRecall:
       return MemoryRecall(calc);
-    case ControlId::Cmd_CM:
+    case ControlId::MemoryClear:
       return MemoryClear(calc);
-    case ControlId::Cmd_GT:
+    case ControlId::GrandTotal:
       return ShowGrandTotal(calc);
-    case ControlId::Img_TwoRows:
+    case ControlId::TwoRowsSwitch:
       return ToggleTwoRows(calc);
-    case ControlId::Img_ThousandSign:
+    case ControlId::SeparatorsSwitch:
       return ToggleThousandSign(calc);
-    case ControlId::Img_Sound:
+    case ControlId::VoiceSwitch:
       return ToggleSound(calc);
-    case ControlId::Img_Copy:
+    case ControlId::AutoCopySwitch:
       return ToggleAutoCopy(calc);
-    case ControlId::Img_Paste:
+    case ControlId::CaptureSwitch:
       return TogglePaste(calc);
-    case ControlId::Img_History:
+    case ControlId::HistoryButton:
       return standard::LoadHistoryWindow(calc);
     case ControlId::CopyKey:
       return CopyKey(calc);
-    case ControlId::Image_Logo:
-    case ControlId::Img_Expression:
-    case ControlId::Img_House:
-    case ControlId::Img_Exit:
+    case ControlId::InformationPanel:
+    case ControlId::ExpressionCalculator:
+    case ControlId::MortgageCalculator:
+    case ControlId::Exit:
       return;
   }
 }

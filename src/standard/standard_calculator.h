@@ -4,10 +4,10 @@
 
 #include "common/clip_player.h"
 #include "common/clipboard.h"
-#include "common/module1.h"
+#include "common/program_values.h"
 #include "standard/calc.h"
+#include "standard/calculator_services.h"
 #include "standard/key_map.h"
-#include "standard/services.h"
 
 namespace korvex::standard {
 
@@ -16,8 +16,9 @@ namespace korvex::standard {
 /// `CalcState` does; `Load` and `Unload` follow the window's own load and unload.
 class StandardCalculator {
  public:
-  /// `module` and the services must outlive the calculator.
-  StandardCalculator(Module1& module, ClipPlayer& clips, Clipboard& clipboard, WindowFocus& focus);
+  /// `values` and the services must outlive the calculator.
+  StandardCalculator(ProgramValues& values, ClipPlayer& clips, Clipboard& clipboard,
+                     WindowFocus& focus);
 
   /// The window's load steps these parts own: fresh controls with every switch off, `Entering`,
   /// `GrandTotal`, `SoundOn`, `ThousandSignOn`, `TwoRowsOn`, `MiniMode`, `PanelOpen`,
@@ -58,7 +59,7 @@ class StandardCalculator {
 
   const CalcState& state() const { return calc_.state; }
   const Controls& controls() const { return calc_.controls; }
-  const Module1& module() const { return calc_.module; }
+  const ProgramValues& values() const { return calc_.values; }
 
  private:
   Calc calc_;

@@ -34,75 +34,76 @@ std::string ShownItem(const std::array<std::string_view, N>& items, const ComboB
 
 struct VariableRow {
   std::string_view name;
-  std::string (*read)(const CalcState&, const Controls&, const Module1&);
+  std::string (*read)(const CalcState&, const Controls&, const ProgramValues&);
 };
 
 constexpr std::array<VariableRow, 28> kVariables{{
     {"ClipBuffer",
-     [](const CalcState& s, const Controls&, const Module1&) {
+     [](const CalcState& s, const Controls&, const ProgramValues&) {
        return std::string(s.ClipBuffer.begin(), s.ClipBuffer.end());
      }},
-    {"SpeakText",
-     [](const CalcState& s, const Controls&, const Module1&) { return VariableText(s.SpeakText); }},
-    {"SpeakChar", [](const CalcState& s, const Controls&, const Module1&) { return s.SpeakChar; }},
+    {"SpeakText", [](const CalcState& s, const Controls&,
+                     const ProgramValues&) { return VariableText(s.SpeakText); }},
+    {"SpeakChar",
+     [](const CalcState& s, const Controls&, const ProgramValues&) { return s.SpeakChar; }},
     {"SpeakPos", [](const CalcState& s, const Controls&,
-                    const Module1&) { return std::to_string(s.SpeakPos); }},
+                    const ProgramValues&) { return std::to_string(s.SpeakPos); }},
     {"PendingSign", [](const CalcState& s, const Controls&,
-                       const Module1&) { return VariableText(s.PendingSign); }},
+                       const ProgramValues&) { return VariableText(s.PendingSign); }},
     {"Accumulator", [](const CalcState& s, const Controls&,
-                       const Module1&) { return VariableText(s.Accumulator); }},
-    {"Operand",
-     [](const CalcState& s, const Controls&, const Module1&) { return VariableText(s.Operand); }},
+                       const ProgramValues&) { return VariableText(s.Accumulator); }},
+    {"Operand", [](const CalcState& s, const Controls&,
+                   const ProgramValues&) { return VariableText(s.Operand); }},
     {"LastOperand", [](const CalcState& s, const Controls&,
-                       const Module1&) { return VariableText(s.LastOperand); }},
+                       const ProgramValues&) { return VariableText(s.LastOperand); }},
     {"CaptureText", [](const CalcState& s, const Controls&,
-                       const Module1&) { return VariableText(s.CaptureText); }},
+                       const ProgramValues&) { return VariableText(s.CaptureText); }},
     {"GrandTotal", [](const CalcState& s, const Controls&,
-                      const Module1&) { return VariableText(s.GrandTotal); }},
-    {"Entering",
-     [](const CalcState& s, const Controls&, const Module1&) { return BoolText(s.Entering); }},
-    {"AfterEquals",
-     [](const CalcState& s, const Controls&, const Module1&) { return BoolText(s.AfterEquals); }},
+                      const ProgramValues&) { return VariableText(s.GrandTotal); }},
+    {"Entering", [](const CalcState& s, const Controls&,
+                    const ProgramValues&) { return BoolText(s.Entering); }},
+    {"AfterEquals", [](const CalcState& s, const Controls&,
+                       const ProgramValues&) { return BoolText(s.AfterEquals); }},
     {"Docked",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.Docked); }},
+     [](const CalcState& s, const Controls&, const ProgramValues&) { return FlagText(s.Docked); }},
     {"SoundOn",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.SoundOn); }},
-    {"SqrtResult",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.SqrtResult); }},
-    {"PartialClear",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.PartialClear); }},
-    {"SingleZero",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.SingleZero); }},
-    {"TwoRowsOn",
-     [](const CalcState& s, const Controls&, const Module1&) { return BoolText(s.TwoRowsOn); }},
-    {"PanelOpen",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.PanelOpen); }},
-    {"MiniMode",
-     [](const CalcState& s, const Controls&, const Module1&) { return FlagText(s.MiniMode); }},
+     [](const CalcState& s, const Controls&, const ProgramValues&) { return FlagText(s.SoundOn); }},
+    {"SqrtResult", [](const CalcState& s, const Controls&,
+                      const ProgramValues&) { return FlagText(s.SqrtResult); }},
+    {"PartialClear", [](const CalcState& s, const Controls&,
+                        const ProgramValues&) { return FlagText(s.PartialClear); }},
+    {"SingleZero", [](const CalcState& s, const Controls&,
+                      const ProgramValues&) { return FlagText(s.SingleZero); }},
+    {"TwoRowsOn", [](const CalcState& s, const Controls&,
+                     const ProgramValues&) { return BoolText(s.TwoRowsOn); }},
+    {"PanelOpen", [](const CalcState& s, const Controls&,
+                     const ProgramValues&) { return FlagText(s.PanelOpen); }},
+    {"MiniMode", [](const CalcState& s, const Controls&,
+                    const ProgramValues&) { return FlagText(s.MiniMode); }},
     {"ThousandSignOn", [](const CalcState& s, const Controls&,
-                          const Module1&) { return BoolText(s.ThousandSignOn); }},
+                          const ProgramValues&) { return BoolText(s.ThousandSignOn); }},
     {"MemoryText",
-     [](const CalcState&, const Controls& c, const Module1&) { return c.T_Memory.text; }},
+     [](const CalcState&, const Controls& c, const ProgramValues&) { return c.T_Memory.text; }},
     {"CommandOptions",
-     [](const CalcState&, const Controls&, const Module1& m) { return m.CommandOptions; }},
+     [](const CalcState&, const Controls&, const ProgramValues& m) { return m.CommandOptions; }},
     {"StartMode", [](const CalcState&, const Controls&,
-                     const Module1& m) { return std::to_string(m.StartMode); }},
+                     const ProgramValues& m) { return std::to_string(m.StartMode); }},
     {"StartDecimals", [](const CalcState&, const Controls&,
-                         const Module1& m) { return std::to_string(m.StartDecimals); }},
+                         const ProgramValues& m) { return std::to_string(m.StartDecimals); }},
     {"HistoryLine",
-     [](const CalcState&, const Controls&, const Module1& m) { return m.HistoryLine; }},
+     [](const CalcState&, const Controls&, const ProgramValues& m) { return m.HistoryLine; }},
     {"MaxDisplayLen", [](const CalcState&, const Controls&,
-                         const Module1& m) { return std::to_string(m.MaxDisplayLen); }},
+                         const ProgramValues& m) { return std::to_string(m.MaxDisplayLen); }},
     {"KeepHistoryWindow", [](const CalcState&, const Controls&,
-                             const Module1& m) { return BoolText(m.KeepHistoryWindow); }},
+                             const ProgramValues& m) { return BoolText(m.KeepHistoryWindow); }},
 }};
 
 }  // namespace
 
 std::optional<std::string> ReadVariable(const CalcState& state, const Controls& controls,
-                                        const Module1& module, std::string_view name) {
+                                        const ProgramValues& values, std::string_view name) {
   for (const VariableRow& row : kVariables)
-    if (row.name == name) return row.read(state, controls, module);
+    if (row.name == name) return row.read(state, controls, values);
   return std::nullopt;
 }
 

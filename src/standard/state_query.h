@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "common/module1.h"
+#include "common/program_values.h"
 #include "standard/calc_state.h"
 #include "standard/controls.h"
 
 namespace korvex::standard {
 
-/// A `CalcState` field, `MemoryText` or a program-wide value of `Module1`, by name, as text:
+/// A `CalcState` field, `MemoryText` or a program-wide value of `ProgramValues`, by name, as text:
 /// booleans "True"/"False", numbers as their text, a value holding nothing as "". nullopt for a
 /// name it does not know.
 std::optional<std::string> ReadVariable(const CalcState& state, const Controls& controls,
-                                        const Module1& module, std::string_view name);
+                                        const ProgramValues& values, std::string_view name);
 
 /// A control's state by control name and optional property, as text: "T_Show" (text),
 /// "T_Show.color" ("R,G,B"), "T_Sign", "T_Sign.visible" ("yes"/"no"), "T_Memory", "T_Hist"

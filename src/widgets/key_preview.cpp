@@ -3,33 +3,35 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "common/virtual_keys.h"
+
 namespace korvex::widgets {
 
 int VirtualKeyCode(int qt_key) {
-  // Letters and digits share their codes with the virtual keys; the function keys start at 112.
+  // Letters and digits share their codes with the tables' keys.
   if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9))
     return qt_key;
-  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return keys::kF1 + (qt_key - Qt::Key_F1);
   switch (qt_key) {
     case Qt::Key_Delete:
-      return 46;
+      return keys::kDelete;
     case Qt::Key_Backspace:
-      return 8;
+      return keys::kBackspace;
     case Qt::Key_Tab:
-      return 9;
+      return keys::kTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return keys::kEnter;
     case Qt::Key_Escape:
-      return 27;
+      return keys::kEscape;
     case Qt::Key_Space:
-      return 32;
+      return keys::kSpace;
     case Qt::Key_Shift:
-      return 16;
+      return keys::kShift;
     case Qt::Key_Control:
-      return 17;
+      return keys::kControl;
     case Qt::Key_Alt:
-      return 18;
+      return keys::kAlt;
     default:
       return 0;
   }

@@ -35,7 +35,8 @@ class KeyPreview : public QObject {
   KeyHandlers handlers_;
 };
 
-/// The Windows virtual-key number of a Qt key, 0 for keys the calculators do not use.
+/// The key tables' number (common/virtual_keys.h) of a Qt key, 0 for keys the calculators do not
+/// use.
 int VirtualKeyCode(int qt_key);
 
 }  // namespace korvex::widgets

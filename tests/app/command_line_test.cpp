@@ -91,11 +91,11 @@ class RecordingOpener : public WindowOpener {
 };
 
 TEST(StartUp, RefusedLineShowsOneErrorBoxAndOpensNothing) {
-  Module1 m;
+  ProgramValues m;
   m.HistoryLine = "stale";
   recording::RecordingMessageBox box;
   RecordingOpener opener;
-  EXPECT_FALSE(Main(m, "/u2/c3", box, opener));
+  EXPECT_FALSE(StartProgram(m, "/u2/c3", box, opener));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].icon, MessageIcon::Critical);
   EXPECT_EQ(box.shown[0].title, "参数错误");
@@ -105,10 +105,10 @@ TEST(StartUp, RefusedLineShowsOneErrorBoxAndOpensNothing) {
 }
 
 TEST(StartUp, AcceptedLineOpensItsWindowAndSetsTheValues) {
-  Module1 m;
+  ProgramValues m;
   recording::RecordingMessageBox box;
   RecordingOpener opener;
-  EXPECT_TRUE(Main(m, "/AC /c3", box, opener));
+  EXPECT_TRUE(StartProgram(m, "/AC /c3", box, opener));
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(opener.opened, std::vector<StartWindow>{StartWindow::Standard});
   EXPECT_EQ(m.CommandOptions, "/ac/c3");

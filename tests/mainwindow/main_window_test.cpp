@@ -44,7 +44,7 @@ class MainWindowTest : public QtFixture {
     return window_->findChild<T*>(QString::fromLatin1(name));
   }
 
-  Module1 module_;
+  ProgramValues module_;
   recording::RecordingClipPlayer clips_;
   recording::RecordingClipboard clipboard_;
   recording::RecordingFocus focus_;

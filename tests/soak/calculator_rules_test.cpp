@@ -37,7 +37,7 @@ TEST(SoakRules, DisplayForms) {
 std::optional<std::string> LengthAfter(const char* digits, const char* before, LengthRule rule) {
   KeySoakRig rig;
   for (const char* c = digits; *c != '\0'; ++c)
-    rig.Apply(ClickOn(static_cast<ControlId>(static_cast<int>(ControlId::Cmd_0) + (*c - '0'))));
+    rig.Apply(ClickOn(static_cast<ControlId>(static_cast<int>(ControlId::Digit0) + (*c - '0'))));
   return CheckDisplayLength(before, rig.calculator(), rule);
 }
 

@@ -6,7 +6,7 @@
 
 namespace korvex::standard::testing {
 
-CalculatorHarness::CalculatorHarness() : calculator(module, clips, clipboard, focus) {
+CalculatorHarness::CalculatorHarness() : calculator(values, clips, clipboard, focus) {
   calculator.Load();
 }
 
@@ -22,23 +22,23 @@ void CalculatorHarness::Run(std::string_view keys) {
 
 void CalculatorHarness::Key(std::string_view key) {
   static const std::map<std::string_view, ControlId> kCaptions{
-      {"00", ControlId::Cmd_00},         {"←", ControlId::Cmd_Back},
-      {"+/-", ControlId::Cmd_Sign},      {"C", ControlId::Cmd_Clean},
-      {"AC", ControlId::Cmd_CleanAll},   {"＋", ControlId::Cmd_Addition},
-      {"－", ControlId::Cmd_Subtration}, {"×", ControlId::Cmd_Multiplication},
-      {"÷", ControlId::Cmd_Division},    {"＝", ControlId::Cmd_Amount},
-      {"%", ControlId::Cmd_Percent},     {"√", ControlId::Cmd_Evolution},
-      {"M+", ControlId::Cmd_Add},        {"M-", ControlId::Cmd_MJian},
-      {"MR", ControlId::Cmd_Read},       {"MC", ControlId::Cmd_CM},
-      {"GT", ControlId::Cmd_GT},
+      {"00", ControlId::DoubleZero},   {"←", ControlId::Backspace},
+      {"+/-", ControlId::ChangeSign},  {"C", ControlId::ClearEntry},
+      {"AC", ControlId::ClearAll},     {"＋", ControlId::Plus},
+      {"－", ControlId::Minus},        {"×", ControlId::Times},
+      {"÷", ControlId::DividedBy},     {"＝", ControlId::Equals},
+      {"%", ControlId::Percent},       {"√", ControlId::SquareRoot},
+      {"M+", ControlId::MemoryAdd},    {"M-", ControlId::MemorySubtract},
+      {"MR", ControlId::MemoryRecall}, {"MC", ControlId::MemoryClear},
+      {"GT", ControlId::GrandTotal},
   };
   if (const auto caption = kCaptions.find(key); caption != kCaptions.end()) {
     calculator.Click(caption->second);
   } else if (key.find_first_not_of("0123456789.") == std::string_view::npos) {
     for (char c : key)
       calculator.Click(
-          c == '.' ? ControlId::Cmd_Dot
-                   : static_cast<ControlId>(static_cast<int>(ControlId::Cmd_0) + (c - '0')));
+          c == '.' ? ControlId::DecimalPoint
+                   : static_cast<ControlId>(static_cast<int>(ControlId::Digit0) + (c - '0')));
   } else if (key.starts_with("cut=")) {
     calculator.ChooseCut(key[4] - '0');
   } else if (key.starts_with("dot=")) {
@@ -73,7 +73,7 @@ std::string CalculatorHarness::Clips() const {
 
 std::string CalculatorHarness::Var(std::string_view name) const {
   const auto value =
-      ReadVariable(calculator.state(), calculator.controls(), calculator.module(), name);
+      ReadVariable(calculator.state(), calculator.controls(), calculator.values(), name);
   EXPECT_TRUE(value.has_value()) << "no variable " << name;
   return value.value_or("");
 }
@@ -101,7 +101,7 @@ void ExpectState(const CalculatorHarness& h, const Expect& expect) {
     EXPECT_EQ(controls.T_Sign.visible, !expect.sign->empty()) << "sign box visible";
   }
   if (expect.line) {
-    EXPECT_EQ(h.module.HistoryLine, *expect.line) << "HistoryLine";
+    EXPECT_EQ(h.values.HistoryLine, *expect.line) << "HistoryLine";
   }
   if (expect.history) {
     EXPECT_EQ(controls.History.T_Hist.text, *expect.history) << "history";

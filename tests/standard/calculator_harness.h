@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_values.h"
+#include "standard/calculator_services.h"
 #include "standard/controls.h"
-#include "standard/services.h"
 #include "standard/standard_calculator.h"
 #include "tests/support/recording_services.h"
 
@@ -33,7 +33,7 @@ class CalculatorHarness {
   std::string Var(std::string_view name) const;
   std::string Get(std::string_view query) const;
 
-  Module1 module;
+  ProgramValues values;
   recording::RecordingClipPlayer clips;
   recording::RecordingClipboard clipboard;
   recording::RecordingFocus focus;

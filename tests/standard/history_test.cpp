@@ -66,7 +66,7 @@ TEST(StandardHistoryWindow, LongSessionKeepsEveryLine) {
   const std::string& history = harness.calculator.controls().History.T_Hist.text;
   EXPECT_EQ(history.size(), kLines * std::string("● 1＋2=3\r\n").size());
   for (int i = 0; i < 100000; ++i) harness.Run("5");
-  EXPECT_EQ(harness.module.HistoryLine.size(), std::string("● ").size() + 100000);
+  EXPECT_EQ(harness.values.HistoryLine.size(), std::string("● ").size() + 100000);
 }
 
 }  // namespace

@@ -13,24 +13,12 @@ TEST(StandardKeyMap, CharacterTable) {
     std::optional<ControlId> target;
   };
   const Row rows[] = {
-      {'5', ControlId::Cmd_5},
-      {'i', ControlId::Cmd_5},
-      {'I', ControlId::Cmd_5},
-      {'m', ControlId::Cmd_0},
-      {'O', ControlId::Cmd_6},
-      {'j', ControlId::Cmd_1},
-      {'\r', ControlId::Cmd_Amount},
-      {'=', ControlId::Cmd_Amount},
-      {'*', ControlId::Cmd_Multiplication},
-      {'/', ControlId::Cmd_Division},
-      {'\b', ControlId::Cmd_Back},
-      {'.', ControlId::Cmd_Dot},
-      {' ', std::nullopt},
-      {'%', std::nullopt},
-      {27, std::nullopt},
-      {'b', std::nullopt},
-      {-1, std::nullopt},
-      {0x4E00, std::nullopt},
+      {'5', ControlId::Digit5},    {'i', ControlId::Digit5},     {'I', ControlId::Digit5},
+      {'m', ControlId::Digit0},    {'O', ControlId::Digit6},     {'j', ControlId::Digit1},
+      {'\r', ControlId::Equals},   {'=', ControlId::Equals},     {'*', ControlId::Times},
+      {'/', ControlId::DividedBy}, {'\b', ControlId::Backspace}, {'.', ControlId::DecimalPoint},
+      {' ', std::nullopt},         {'%', std::nullopt},          {27, std::nullopt},
+      {'b', std::nullopt},         {-1, std::nullopt},           {0x4E00, std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.character);
@@ -45,23 +33,23 @@ TEST(StandardKeyMap, ReleaseTableAndModifierRule) {
     std::vector<ControlId> targets;
   };
   const Row rows[] = {
-      {'B', kShift, {ControlId::Cmd_Percent}},
-      {'G', kShift, {ControlId::Cmd_GT}},
-      {'A', kCtrl, {ControlId::Cmd_Add}},
+      {'B', kShift, {ControlId::Percent}},
+      {'G', kShift, {ControlId::GrandTotal}},
+      {'A', kCtrl, {ControlId::MemoryAdd}},
       {'A', kCtrl + kShift, {}},
       {'A', 0, {}},
       {'J', 0, {}},
-      {'J', kCtrl, {ControlId::Cmd_MJian}},
-      {'C', kCtrl, {ControlId::Cmd_CM, ControlId::CopyKey}},
+      {'J', kCtrl, {ControlId::MemorySubtract}},
+      {'C', kCtrl, {ControlId::MemoryClear, ControlId::CopyKey}},
       {'C', 0, {ControlId::CopyKey}},
       {'C', kCtrl + kAlt, {ControlId::CopyKey}},
-      {keys::kDelete, 0, {ControlId::Cmd_Clean}},
-      {keys::kF4, kAlt, {ControlId::Img_Exit}},
+      {keys::kDelete, 0, {ControlId::ClearEntry}},
+      {keys::kF4, kAlt, {ControlId::Exit}},
       {keys::kF4, 0, {}},
-      {keys::kF2, kShift, {ControlId::Img_Expression}},
-      {keys::kF3, 0, {ControlId::Img_Sound}},
-      {'H', 0, {ControlId::Img_History}},
-      {'D', 0, {ControlId::Img_TwoRows}},
+      {keys::kF2, kShift, {ControlId::ExpressionCalculator}},
+      {keys::kF3, 0, {ControlId::VoiceSwitch}},
+      {'H', 0, {ControlId::HistoryButton}},
+      {'D', 0, {ControlId::TwoRowsSwitch}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << row.key_code << " with " << row.modifiers);
@@ -94,10 +82,10 @@ TEST(StandardKeyMap, KeysPerformTheirClicks) {
   EXPECT_EQ(harness.clipboard.text, "15");
   // Holding G repeats no press: the total shows once, at the release.
   EXPECT_EQ(calc.ReleaseKey('G', 0), std::nullopt);
-  EXPECT_EQ(harness.module.HistoryLine, "● 15");
+  EXPECT_EQ(harness.values.HistoryLine, "● 15");
   // The window's own rows come back for the window to perform; H also loads the history window.
-  EXPECT_EQ(calc.ReleaseKey(keys::kF2, 0), ControlId::Img_Expression);
-  EXPECT_EQ(calc.ReleaseKey('H', 0), ControlId::Img_History);
+  EXPECT_EQ(calc.ReleaseKey(keys::kF2, 0), ControlId::ExpressionCalculator);
+  EXPECT_EQ(calc.ReleaseKey('H', 0), ControlId::HistoryButton);
   EXPECT_TRUE(calc.controls().History.loaded);
   EXPECT_EQ(calc.ReleaseKey(keys::kF3, 0), std::nullopt);
   EXPECT_EQ(calc.state().SoundOn, true);

@@ -29,14 +29,14 @@ TEST(StandardLoad, FreshWindowState) {
   EXPECT_EQ(harness.Var("Accumulator"), "");
   EXPECT_EQ(harness.Var("Docked"), "");
   EXPECT_EQ(harness.Var("SpeakPos"), "0");
-  EXPECT_EQ(ReadVariable(harness.calculator.state(), controls, harness.module, "NoSuchField"),
+  EXPECT_EQ(ReadVariable(harness.calculator.state(), controls, harness.values, "NoSuchField"),
             std::nullopt);
 }
 
 TEST(StandardLoad, SecondLoadKeepsTheFieldsThatSurvive) {
   CalculatorHarness harness;
   harness.Run("Img_Sound Img_ThousandSign Img_TwoRows Img_Copy Img_Paste cut=2 2 ＋ 3 ＝ M+");
-  harness.module.KeepHistoryWindow = false;
+  harness.values.KeepHistoryWindow = false;
   harness.calculator.UnloadHistoryWindow();
   harness.Run("unload load");
   // The window's controls and the named fields start afresh ...

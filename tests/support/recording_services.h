@@ -10,7 +10,7 @@
 #include "common/desktop_links.h"
 #include "common/message_box.h"
 #include "common/screen.h"
-#include "standard/services.h"
+#include "standard/calculator_services.h"
 
 namespace korvex::recording {
 
