@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clipboard.text.assign(reinterpret_cast<const char*>(data), size);
   calc.TickCapture();
 
-  const std::string& display = calc.controls().T_Show.text;
+  const std::string& display = calc.controls().display.text;
   if (display.empty()) return 0;
   Require(korvex::Decimal::Parse(display).ok());
   // Grouping adds at most one separator per three digits to a text cut to the limit.

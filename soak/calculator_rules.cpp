@@ -138,7 +138,7 @@ std::optional<std::string> CheckDisplayForm(std::string_view display, bool separ
 std::optional<std::string> CheckDisplayLength(std::string_view display_before,
                                               const standard::StandardCalculator& after,
                                               LengthRule rule) {
-  const std::string& display = after.controls().T_Show.text;
+  const std::string& display = after.controls().display.text;
   if (IsCalculatorMessage(display)) return std::nullopt;
   const std::string shown = standard::WithoutSeparators(display);
   const std::string was = standard::WithoutSeparators(display_before);
@@ -162,11 +162,11 @@ std::optional<std::string> CheckDisplayLength(std::string_view display_before,
     case LengthRule::Grows:
       return at_most(utf8::Length(shown), std::max(limit, utf8::Length(was) + 2));
     case LengthRule::Recall:
-      if (shown == after.controls().T_Memory.text) return std::nullopt;
+      if (shown == after.controls().memory.text) return std::nullopt;
       return "display " + Quoted(display) + " is not the memory register " +
-             Quoted(after.controls().T_Memory.text);
+             Quoted(after.controls().memory.text);
     case LengthRule::Result:
-      if (after.controls().Combo_Cut.index == static_cast<int>(standard::CutMode::None))
+      if (after.controls().decimal_processing.index == static_cast<int>(standard::CutMode::None))
         return at_most(utf8::Length(shown), limit);
       return at_most(utf8::Length(shown), std::max(limit, kLongestDecimalText));
   }
@@ -179,10 +179,10 @@ std::optional<std::string> CheckAfterEvent(std::string_view display_before, Leng
   const standard::CalcState& state = after.state();
   const ProgramValues& values = after.values();
 
-  if (auto failure = CheckDisplayForm(c.T_Show.text, state.ThousandSignOn)) return failure;
+  if (auto failure = CheckDisplayForm(c.display.text, state.ThousandSignOn)) return failure;
   if (auto failure = CheckDisplayLength(display_before, after, rule)) return failure;
-  if (IsCalculatorMessage(c.T_Show.text) && (state.Entering || state.AfterEquals))
-    return "the message " + Quoted(c.T_Show.text) + " is shown as an entry or a result";
+  if (IsCalculatorMessage(c.display.text) && (state.Entering || state.AfterEquals))
+    return "the message " + Quoted(c.display.text) + " is shown as an entry or a result";
 
   if (!values.HistoryLine.starts_with(kHistoryLineStart))
     return "HistoryLine " + Quoted(values.HistoryLine) + " does not start with \"● \"";
@@ -192,17 +192,19 @@ std::optional<std::string> CheckAfterEvent(std::string_view display_before, Leng
   // A sum beyond the decimal type is kept as the overflow message until the next full clear.
   if (!standard::ReadDecimal(total).ok() && total != standard::kOverflowMessage)
     return "the grand total " + Quoted(total) + " is no number";
-  if (!c.T_Memory.text.empty() && !standard::ReadDecimal(c.T_Memory.text).ok())
-    return "the memory register " + Quoted(c.T_Memory.text) + " is no number";
+  if (!c.memory.text.empty() && !standard::ReadDecimal(c.memory.text).ok())
+    return "the memory register " + Quoted(c.memory.text) + " is no number";
 
-  if (c.T_Sign.visible == c.T_Sign.text.empty() ||
-      (!c.T_Sign.text.empty() && !signs::IsOperatorSign(c.T_Sign.text)))
-    return "the sign box shows " + Quoted(c.T_Sign.text) +
-           (c.T_Sign.visible ? " visibly" : " hidden");
-  if (c.Combo_Cut.index < 0 || c.Combo_Cut.index >= static_cast<int>(standard::kCutItems.size()) ||
-      c.Combo_Dot.index < 0 || c.Combo_Dot.index >= static_cast<int>(standard::kDotItems.size()))
+  if (c.sign.visible == c.sign.text.empty() ||
+      (!c.sign.text.empty() && !signs::IsOperatorSign(c.sign.text)))
+    return "the sign box shows " + Quoted(c.sign.text) + (c.sign.visible ? " visibly" : " hidden");
+  if (c.decimal_processing.index < 0 ||
+      c.decimal_processing.index >= static_cast<int>(standard::kCutItems.size()) ||
+      c.decimal_places.index < 0 ||
+      c.decimal_places.index >= static_cast<int>(standard::kDotItems.size()))
     return "a list shows an item it does not have";
-  if (c.Combo_Dot.enabled != (c.Combo_Cut.index != static_cast<int>(standard::CutMode::None)))
+  if (c.decimal_places.enabled !=
+      (c.decimal_processing.index != static_cast<int>(standard::CutMode::None)))
     return "Combo_Dot is enabled against the mode of Combo_Cut";
   if (values.MaxDisplayLen != 10 && values.MaxDisplayLen != 14 && values.MaxDisplayLen != 15)
     return "MaxDisplayLen is " + std::to_string(values.MaxDisplayLen);

@@ -16,7 +16,7 @@ std::size_t Limit(const standard::StandardCalculator& calc) {
 
 void Count(const std::string& before, std::size_t limit_before, LengthRule rule,
            const standard::StandardCalculator& calc, KeySoakFigures& figures) {
-  const std::string& display = calc.controls().T_Show.text;
+  const std::string& display = calc.controls().display.text;
   ++figures.events;
   if (IsCalculatorMessage(display)) {
     ++figures.messages;
@@ -44,7 +44,7 @@ std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t ma
   for (std::size_t number = 1; number <= length; ++number) {
     const KeyEvent event = RandomKeyEvent(rng);
     const standard::StandardCalculator& calc = rig.calculator();
-    const std::string before = calc.controls().T_Show.text;
+    const std::string before = calc.controls().display.text;
     const std::size_t limit_before = Limit(calc);
     const LengthRule rule = RuleFor(event, calc);
     std::optional<std::string> failure;
@@ -57,7 +57,7 @@ std::optional<SequenceFailure> RunKeySequence(std::uint64_t seed, std::size_t ma
       failure = "threw something that is no exception";
     }
     if (replay) {
-      *replay << number << "\t" << Describe(event) << "\t-> \"" << calc.controls().T_Show.text
+      *replay << number << "\t" << Describe(event) << "\t-> \"" << calc.controls().display.text
               << "\"\t" << calc.values().HistoryLine << "\n";
     }
     if (failure) return SequenceFailure{seed, number, Describe(event), *failure};

@@ -39,10 +39,10 @@ void KeySoakRig::Apply(const KeyEvent& event) {
       return;
     case EventKind::TickCapture:
       // A stopped timer does not tick.
-      if (calculator_.controls().Timer1.enabled) calculator_.TickCapture();
+      if (calculator_.controls().capture_timer.enabled) calculator_.TickCapture();
       return;
     case EventKind::TickReadOut:
-      if (calculator_.controls().Timer_EntryS.enabled) calculator_.TickReadOut();
+      if (calculator_.controls().read_out_timer.enabled) calculator_.TickReadOut();
       return;
     case EventKind::Frame:
       if (event.code == 0) calculator_.SetDocked(event.modifiers != 0);

@@ -197,9 +197,9 @@ void MainWindow::Unload() {
 
 bool MainWindow::FireTimer(const QString& name) {
   if (name == QLatin1String("Timer1")) {
-    if (calc_.controls().Timer1.enabled) calc_.TickCapture();
+    if (calc_.controls().capture_timer.enabled) calc_.TickCapture();
   } else if (name == QLatin1String("Timer_EntryS")) {
-    if (calc_.controls().Timer_EntryS.enabled) calc_.TickReadOut();
+    if (calc_.controls().read_out_timer.enabled) calc_.TickReadOut();
   } else if (name == QLatin1String("Timer2")) {
     // One shot: the strip mode right after the window was first shown whole.
     if (!timer2_enabled_) return true;

@@ -33,19 +33,19 @@ void SetCombo(QComboBox& combo, const standard::ComboBox& state) {
 void MainWindow::Mirror() {
   const standard::Controls& c = calc_.controls();
   auto& show = *Control<QLineEdit>("T_Show");
-  SetText(show, c.T_Show.text);
-  widgets::ApplyTextColour(show, c.T_Show.color.red, c.T_Show.color.green, c.T_Show.color.blue);
+  SetText(show, c.display.text);
+  widgets::ApplyTextColour(show, c.display.color.red, c.display.color.green, c.display.color.blue);
   auto& sign = *Control<QLineEdit>("T_Sign");
-  SetText(sign, c.T_Sign.text);
-  sign.setVisible(c.T_Sign.visible);
-  SetText(*Control<QLineEdit>("T_Memory"), c.T_Memory.text);
-  SetPicture(*Control<widgets::PictureButton>("Img_Sound"), c.Img_Sound.picture);
-  SetPicture(*Control<widgets::PictureButton>("Img_Copy"), c.Img_Copy.picture);
-  SetPicture(*Control<widgets::PictureButton>("Img_Paste"), c.Img_Paste.picture);
-  SetPicture(*Control<widgets::PictureButton>("Img_ThousandSign"), c.Img_ThousandSign.picture);
-  SetPicture(*Control<widgets::PictureButton>("Img_TwoRows"), c.Img_TwoRows.picture);
-  SetCombo(*Control<QComboBox>("Combo_Cut"), c.Combo_Cut);
-  SetCombo(*Control<QComboBox>("Combo_Dot"), c.Combo_Dot);
+  SetText(sign, c.sign.text);
+  sign.setVisible(c.sign.visible);
+  SetText(*Control<QLineEdit>("T_Memory"), c.memory.text);
+  SetPicture(*Control<widgets::PictureButton>("Img_Sound"), c.voice_switch.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_Copy"), c.auto_copy_switch.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_Paste"), c.capture_switch.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_ThousandSign"), c.separators_switch.picture);
+  SetPicture(*Control<widgets::PictureButton>("Img_TwoRows"), c.two_rows_switch.picture);
+  SetCombo(*Control<QComboBox>("Combo_Cut"), c.decimal_processing);
+  SetCombo(*Control<QComboBox>("Combo_Dot"), c.decimal_places);
 
   // The two-row layout moves the display down and makes its font smaller.
   const DisplayRow& row = calc_.state().TwoRowsOn ? kTwoRowDisplay : kOneRowDisplay;
@@ -55,13 +55,13 @@ void MainWindow::Mirror() {
     widgets::ApplyFont(show, kDisplayFont, row.font_points, kDisplayBold);
   }
 
-  if (c.History.loaded && !history_) {
+  if (c.history_window.loaded && !history_) {
     history_ = std::make_unique<HistoryWindow>([this] { return calc_.values().KeepHistoryWindow; });
-  } else if (!c.History.loaded && history_) {
+  } else if (!c.history_window.loaded && history_) {
     history_->hide();
     history_.release()->deleteLater();
   }
-  if (history_) history_->SetHistoryText(c.History.T_Hist.text);
+  if (history_) history_->SetHistoryText(c.history_window.box.text);
   MirrorTimers();
 }
 
@@ -72,8 +72,8 @@ void MainWindow::MirrorTimers() {
     if (running && !timer.isActive()) timer.start();
     if (!running && timer.isActive()) timer.stop();
   };
-  follow(timer1_, calc_.controls().Timer1.enabled);
-  follow(timer_entry_, calc_.controls().Timer_EntryS.enabled);
+  follow(timer1_, calc_.controls().capture_timer.enabled);
+  follow(timer_entry_, calc_.controls().read_out_timer.enabled);
   follow(timer2_, timer2_enabled_);
 }
 

@@ -31,10 +31,10 @@ struct Calc {
 };
 
 /// The display text, the calculator's working register.
-inline std::string& Display(Calc& calc) { return calc.controls.T_Show.text; }
+inline std::string& Display(Calc& calc) { return calc.controls.display.text; }
 
 /// The memory register `MemoryText`, which the memory box shows unchanged.
-inline std::string& MemoryText(Calc& calc) { return calc.controls.T_Memory.text; }
+inline std::string& MemoryText(Calc& calc) { return calc.controls.memory.text; }
 
 /// The display's length limit `MaxDisplayLen` as a count of characters.
 inline std::size_t MaxDisplayLength(const Calc& calc) {

@@ -8,21 +8,21 @@
 namespace korvex::standard {
 
 void ToggleAutoCopy(Calc& calc) {
-  ImageSwitch& copy = calc.controls.Img_Copy;
+  ImageSwitch& copy = calc.controls.auto_copy_switch;
   copy.picture = copy.picture == pictures::kCopyOff ? pictures::kCopyOn : pictures::kCopyOff;
 }
 
 void TogglePaste(Calc& calc) {
-  ImageSwitch& paste = calc.controls.Img_Paste;
+  ImageSwitch& paste = calc.controls.capture_switch;
   const bool switch_on = paste.picture == pictures::kPasteOff;
-  calc.controls.Timer1.enabled = switch_on;
+  calc.controls.capture_timer.enabled = switch_on;
   paste.picture = switch_on ? pictures::kPasteOn : pictures::kPasteOff;
 }
 
-void SwitchCaptureOff(Calc& calc) { calc.controls.Img_Paste.picture = pictures::kPasteOff; }
+void SwitchCaptureOff(Calc& calc) { calc.controls.capture_switch.picture = pictures::kPasteOff; }
 
 void CopyResultIfAuto(Calc& calc) {
-  if (calc.controls.Img_Copy.picture == pictures::kCopyOn)
+  if (calc.controls.auto_copy_switch.picture == pictures::kCopyOn)
     calc.services.SetClipboardText(Display(calc));
 }
 
@@ -49,8 +49,8 @@ bool IsCapturable(std::string_view text) {
 }
 
 void CaptureTick(Calc& calc) {
-  if (!calc.controls.Timer1.enabled) return;
-  if (calc.controls.Img_Paste.picture == pictures::kPasteOn) {
+  if (!calc.controls.capture_timer.enabled) return;
+  if (calc.controls.capture_switch.picture == pictures::kPasteOn) {
     const std::string clipboard = calc.services.ClipboardText();
     SetText(calc.state.CaptureText, utf8::Left(clipboard, MaxDisplayLength(calc)));
     if (IsCapturable(TextOf(calc.state.CaptureText))) TakeCapturedNumber(calc);
@@ -61,7 +61,7 @@ void CaptureTick(Calc& calc) {
 void TakeCapturedNumber(Calc& calc) {
   CalcState& state = calc.state;
   Display(calc) = TextOf(state.CaptureText);
-  if (state.AfterEquals && calc.controls.T_Sign.text.empty()) {
+  if (state.AfterEquals && calc.controls.sign.text.empty()) {
     // A number taken after a result begins a new calculation.
     state.AfterEquals = false;
     SetText(state.Accumulator, "");

@@ -79,28 +79,29 @@ struct Timer {
 /// The history window `History`: whether it is loaded (shown or hidden) and its text box.
 struct HistoryWindow {
   bool loaded = false;
-  TextBox T_Hist;
+  TextBox box;  ///< `T_Hist`
 };
 
 /// What the main window's controls show, as the window finds it right after its load; the window
-/// mirrors it into its widgets after every event it hands the logic.
+/// mirrors it into its widgets after every event it hands the logic. Each field's comment names
+/// the control it stands for.
 struct Controls {
-  DisplayBox T_Show;
-  SignBox T_Sign;
-  /// Shows the memory register `MemoryText` unchanged.
-  TextBox T_Memory;
-  ImageSwitch Img_Sound{pictures::kSoundOff};
-  ImageSwitch Img_Copy{pictures::kCopyOff};
-  ImageSwitch Img_Paste{pictures::kPasteOff};
-  ImageSwitch Img_ThousandSign{pictures::kSeparatorsOff};
-  ImageSwitch Img_TwoRows{pictures::kTwoRowsOff};
-  ComboBox Combo_Cut{0, true};
-  ComboBox Combo_Dot{0, false};
-  HistoryWindow History;
-  /// The clipboard capture, every 1000 ms.
-  Timer Timer1;
-  /// The spoken read-out of a result, every 400 ms.
-  Timer Timer_EntryS;
+  DisplayBox display;  ///< `T_Show`
+  SignBox sign;        ///< `T_Sign`
+  /// `T_Memory`: shows the memory register `MemoryText` unchanged.
+  TextBox memory;
+  ImageSwitch voice_switch{pictures::kSoundOff};            ///< `Img_Sound`
+  ImageSwitch auto_copy_switch{pictures::kCopyOff};         ///< `Img_Copy`
+  ImageSwitch capture_switch{pictures::kPasteOff};          ///< `Img_Paste`
+  ImageSwitch separators_switch{pictures::kSeparatorsOff};  ///< `Img_ThousandSign`
+  ImageSwitch two_rows_switch{pictures::kTwoRowsOff};       ///< `Img_TwoRows`
+  ComboBox decimal_processing{0, true};                     ///< `Combo_Cut`
+  ComboBox decimal_places{0, false};                        ///< `Combo_Dot`
+  HistoryWindow history_window;                             ///< `History`
+  /// `Timer1`: the clipboard capture, every 1000 ms.
+  Timer capture_timer;
+  /// `Timer_EntryS`: the spoken read-out of a result, every 400 ms.
+  Timer read_out_timer;
 };
 
 }  // namespace korvex::standard

@@ -17,7 +17,7 @@ std::size_t EntryStart(const Calc& calc) {
 
 void AppendToHistoryLine(Calc& calc, std::string_view text) {
   std::string& line = calc.values.HistoryLine;
-  if (calc.controls.T_Sign.visible && signs::IsOperatorSign(utf8::LastChar(line)) &&
+  if (calc.controls.sign.visible && signs::IsOperatorSign(utf8::LastChar(line)) &&
       signs::IsOperatorSign(text))
     utf8::RemoveLastChar(line);
   line += text;
@@ -51,7 +51,7 @@ void CompleteHistoryLine(Calc& calc, std::string_view mark, std::string_view res
   line += mark;
   line += result;
   LoadHistoryWindow(calc);
-  std::string& history = calc.controls.History.T_Hist.text;
+  std::string& history = calc.controls.history_window.box.text;
   history += line;
   history += "\r\n";
   line.assign(kHistoryLineStart);
@@ -60,25 +60,25 @@ void CompleteHistoryLine(Calc& calc, std::string_view mark, std::string_view res
 
 void ClearHistory(Calc& calc) {
   LoadHistoryWindow(calc);
-  calc.controls.History.T_Hist.text.clear();
+  calc.controls.history_window.box.text.clear();
   calc.values.HistoryLine.assign(kHistoryLineStart);
   MarkEntryStart(calc);
 }
 
-void LoadHistoryWindow(Calc& calc) { calc.controls.History.loaded = true; }
+void LoadHistoryWindow(Calc& calc) { calc.controls.history_window.loaded = true; }
 
-void UnloadHistoryWindow(Calc& calc) { calc.controls.History = HistoryWindow{}; }
+void UnloadHistoryWindow(Calc& calc) { calc.controls.history_window = HistoryWindow{}; }
 
 void ToggleTwoRows(Calc& calc) {
   if (!calc.state.TwoRowsOn) {
     calc.state.TwoRowsOn = true;
     calc.values.MaxDisplayLen = 15;
-    calc.controls.Img_TwoRows.picture = pictures::kTwoRowsOn;
+    calc.controls.two_rows_switch.picture = pictures::kTwoRowsOn;
   } else {
     // Back to one row the limit is 10, not the 14 the program starts with.
     calc.state.TwoRowsOn = false;
     calc.values.MaxDisplayLen = 10;
-    calc.controls.Img_TwoRows.picture = pictures::kTwoRowsOff;
+    calc.controls.two_rows_switch.picture = pictures::kTwoRowsOff;
   }
 }
 

@@ -38,7 +38,7 @@ void BeginNumberEntry(Calc& calc) {
   const bool was_entering = state.Entering;
   // A lone "-" stays, so that a sign given before the digits survives.
   if (!state.Entering && display != "-") display.clear();
-  if (state.AfterEquals && calc.controls.T_Sign.text.empty()) {
+  if (state.AfterEquals && calc.controls.sign.text.empty()) {
     // A number typed after a result starts a new calculation.
     state.AfterEquals = false;
     display.clear();
@@ -54,7 +54,7 @@ void NormalizeEntry(Calc& calc) {
   DropLeadingZeros(display);
   const std::size_t limit = MaxDisplayLength(calc);
   if (utf8::Length(display) > limit) display.resize(utf8::Left(display, limit).size());
-  calc.controls.T_Show.color = kEntryColour;
+  calc.controls.display.color = kEntryColour;
   GroupThousands(calc);
 }
 
@@ -145,7 +145,7 @@ void PressChangeSign(Calc& calc) {
 }
 
 void PressClearEntry(Calc& calc) {
-  if (calc.state.Entering && calc.controls.T_Sign.text.empty()) {
+  if (calc.state.Entering && calc.controls.sign.text.empty()) {
     PlayClip(calc, "wav_qingchu");
     Display(calc).clear();
     return;
@@ -166,7 +166,7 @@ void PressClearAll(Calc& calc) {
     ClearHistory(calc);
   }
   Display(calc).clear();
-  calc.controls.T_Sign = SignBox{};
+  calc.controls.sign = SignBox{};
   SetText(state.PendingSign, "");
   SetText(state.Accumulator, "");
   state.Entering = false;

@@ -67,7 +67,7 @@ bool DisplayHoldsResult(Calc& calc) {
 }  // namespace
 
 bool ShowsMessage(const Calc& calc) {
-  const std::string& display = calc.controls.T_Show.text;
+  const std::string& display = calc.controls.display.text;
   return display == kDivideByZeroMessage || display == kOverflowMessage;
 }
 
@@ -76,7 +76,7 @@ void ShowMessage(Calc& calc, std::string_view message) {
   Display(calc) = message;
   SetText(state.Operand, "");
   SetText(state.Accumulator, "");
-  calc.controls.T_Sign = SignBox{};
+  calc.controls.sign = SignBox{};
   state.Entering = false;
   state.AfterEquals = false;
   // A root being produced is dropped with the calculation; its mark must not reach the next one.
@@ -103,7 +103,7 @@ void TakeOperand(Calc& calc) {
       if (IsBlank(state.Accumulator)) state.Accumulator = state.Operand;
     }
   }
-  SetText(state.PendingSign, calc.controls.T_Sign.text);
+  SetText(state.PendingSign, calc.controls.sign.text);
   PerformPendingOperation(calc);
 }
 
@@ -126,7 +126,7 @@ void PressOperator(Calc& calc, std::string_view sign) {
   TakeOperand(calc);
   if (IsBlank(state.Accumulator)) return;  // no left operand: the key does nothing visible
   PlayClip(calc, OperatorClip(sign));
-  calc.controls.T_Sign = SignBox{std::string(sign), true};
+  calc.controls.sign = SignBox{std::string(sign), true};
   AppendToHistoryLine(calc, sign);
 }
 
@@ -153,7 +153,7 @@ void PressEquals(Calc& calc) {
     state.Entering = true;
   } else {
     TakeOperand(calc);
-    calc.controls.T_Sign = SignBox{};
+    calc.controls.sign = SignBox{};
     state.Entering = false;
     state.AfterEquals = true;
     if (!DisplayHoldsResult(calc)) {

@@ -35,7 +35,7 @@ void PressPercent(Calc& calc) {
   }
 
   static const Decimal kHundred = Decimal::FromParts(100, 0, false);
-  const std::string_view sign = calc.controls.T_Sign.text;
+  const std::string_view sign = calc.controls.sign.text;
   // The hundredth comes first: the left operand times (v ÷ 100) stays in range where the product
   // of the two before the division would not, and rounds at its last digit only once.
   DecimalResult percent = Divide(typed.value, kHundred);
@@ -65,7 +65,7 @@ void PressSquareRoot(Calc& calc) {
     return;
   }
 
-  if (calc.controls.T_Sign.visible && state.Entering) {
+  if (calc.controls.sign.visible && state.Entering) {
     // With an operator waiting, the root replaces the number typed after it and completes the
     // operation: 2 ＋ 9 √ gives 2 + 3, recorded as 2＋√9=5.
     Display(calc) = root_value.value.ToString();

@@ -35,11 +35,11 @@ void FormatResult(Calc& calc) {
   PlayClip(calc, clip);
 
   const std::string full = ValueText(calc.state.Accumulator);
-  const auto mode = static_cast<CutMode>(calc.controls.Combo_Cut.index);
-  const int places = calc.controls.Combo_Dot.index;
+  const auto mode = static_cast<CutMode>(calc.controls.decimal_processing.index);
+  const int places = calc.controls.decimal_places.index;
   const std::size_t limit = MaxDisplayLength(calc);
   std::string& display = Display(calc);
-  Rgb& color = calc.controls.T_Show.color;
+  Rgb& color = calc.controls.display.color;
   if (mode == CutMode::None) {
     display.assign(utf8::Left(full, limit));
   } else {
@@ -85,28 +85,28 @@ void GroupThousands(Calc& calc) {
 }
 
 void ToggleThousandSign(Calc& calc) {
-  if (calc.controls.Img_ThousandSign.picture == pictures::kSeparatorsOff) {
+  if (calc.controls.separators_switch.picture == pictures::kSeparatorsOff) {
     calc.state.ThousandSignOn = true;
     GroupThousands(calc);
-    calc.controls.Img_ThousandSign.picture = pictures::kSeparatorsOn;
+    calc.controls.separators_switch.picture = pictures::kSeparatorsOn;
   } else {
     calc.state.ThousandSignOn = false;
     std::string& display = Display(calc);
     RemoveSeparators(display, calc.scratch);
     display.swap(calc.scratch);
-    calc.controls.Img_ThousandSign.picture = pictures::kSeparatorsOff;
+    calc.controls.separators_switch.picture = pictures::kSeparatorsOff;
   }
 }
 
 void ChooseCut(Calc& calc, int index) {
   if (index < 0 || index >= static_cast<int>(kCutItems.size())) return;
-  calc.controls.Combo_Cut.index = index;
-  calc.controls.Combo_Dot.enabled = static_cast<CutMode>(index) != CutMode::None;
+  calc.controls.decimal_processing.index = index;
+  calc.controls.decimal_places.enabled = static_cast<CutMode>(index) != CutMode::None;
 }
 
 void ChooseDot(Calc& calc, int index) {
   if (index < 0 || index >= static_cast<int>(kDotItems.size())) return;
-  calc.controls.Combo_Dot.index = index;
+  calc.controls.decimal_places.index = index;
 }
 
 }  // namespace korvex::standard

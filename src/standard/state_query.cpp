@@ -83,7 +83,7 @@ constexpr std::array<VariableRow, 28> kVariables{{
     {"ThousandSignOn", [](const CalcState& s, const Controls&,
                           const ProgramValues&) { return BoolText(s.ThousandSignOn); }},
     {"MemoryText",
-     [](const CalcState&, const Controls& c, const ProgramValues&) { return c.T_Memory.text; }},
+     [](const CalcState&, const Controls& c, const ProgramValues&) { return c.memory.text; }},
     {"CommandOptions",
      [](const CalcState&, const Controls&, const ProgramValues& m) { return m.CommandOptions; }},
     {"StartMode", [](const CalcState&, const Controls&,
@@ -114,28 +114,28 @@ std::optional<std::string> ReadControl(const Controls& c, std::string_view query
       dot == std::string_view::npos ? std::string_view() : query.substr(dot + 1);
 
   if (property.empty()) {
-    if (control == "T_Show") return c.T_Show.text;
-    if (control == "T_Sign") return c.T_Sign.text;
-    if (control == "T_Memory") return c.T_Memory.text;
+    if (control == "T_Show") return c.display.text;
+    if (control == "T_Sign") return c.sign.text;
+    if (control == "T_Memory") return c.memory.text;
     // The history window's text box exists only once the window has been loaded.
     if (control == "T_Hist")
-      return c.History.loaded ? std::optional(c.History.T_Hist.text) : std::nullopt;
-    if (control == "Img_Sound") return std::to_string(c.Img_Sound.picture);
-    if (control == "Img_Copy") return std::to_string(c.Img_Copy.picture);
-    if (control == "Img_Paste") return std::to_string(c.Img_Paste.picture);
-    if (control == "Img_ThousandSign") return std::to_string(c.Img_ThousandSign.picture);
-    if (control == "Img_TwoRows") return std::to_string(c.Img_TwoRows.picture);
-    if (control == "Combo_Cut") return ShownItem(kCutItems, c.Combo_Cut);
-    if (control == "Combo_Dot") return ShownItem(kDotItems, c.Combo_Dot);
+      return c.history_window.loaded ? std::optional(c.history_window.box.text) : std::nullopt;
+    if (control == "Img_Sound") return std::to_string(c.voice_switch.picture);
+    if (control == "Img_Copy") return std::to_string(c.auto_copy_switch.picture);
+    if (control == "Img_Paste") return std::to_string(c.capture_switch.picture);
+    if (control == "Img_ThousandSign") return std::to_string(c.separators_switch.picture);
+    if (control == "Img_TwoRows") return std::to_string(c.two_rows_switch.picture);
+    if (control == "Combo_Cut") return ShownItem(kCutItems, c.decimal_processing);
+    if (control == "Combo_Dot") return ShownItem(kDotItems, c.decimal_places);
     return std::nullopt;
   }
-  if (control == "T_Show" && property == "color") return ColorText(c.T_Show.color);
-  if (control == "T_Sign" && property == "visible") return YesNo(c.T_Sign.visible);
+  if (control == "T_Show" && property == "color") return ColorText(c.display.color);
+  if (control == "T_Sign" && property == "visible") return YesNo(c.sign.visible);
   if (property == "enabled") {
-    if (control == "Combo_Cut") return YesNo(c.Combo_Cut.enabled);
-    if (control == "Combo_Dot") return YesNo(c.Combo_Dot.enabled);
-    if (control == "Timer1") return YesNo(c.Timer1.enabled);
-    if (control == "Timer_EntryS") return YesNo(c.Timer_EntryS.enabled);
+    if (control == "Combo_Cut") return YesNo(c.decimal_processing.enabled);
+    if (control == "Combo_Dot") return YesNo(c.decimal_places.enabled);
+    if (control == "Timer1") return YesNo(c.capture_timer.enabled);
+    if (control == "Timer_EntryS") return YesNo(c.read_out_timer.enabled);
   }
   return std::nullopt;
 }

@@ -17,11 +17,11 @@ void StartReadOut(Calc& calc, std::string_view text) {
   calc.state.SpeakPos = 1;
   calc.speak_offset = 0;
   calc.speak_length = utf8::Length(text);
-  calc.controls.Timer_EntryS.enabled = true;
+  calc.controls.read_out_timer.enabled = true;
 }
 
 void ReadOutTick(Calc& calc) {
-  if (!calc.controls.Timer_EntryS.enabled) return;
+  if (!calc.controls.read_out_timer.enabled) return;
   CalcState& state = calc.state;
   const std::string_view text = TextOf(state.SpeakText);
   // The character at SpeakPos is found from a kept offset, so a long text costs no more per tick.
@@ -37,16 +37,16 @@ void ReadOutTick(Calc& calc) {
   }
   // SpeakPos is 16 bits: a text longer than that ends its read-out there instead of wrapping.
   if (state.SpeakPos == std::numeric_limits<std::int16_t>::max()) {
-    calc.controls.Timer_EntryS.enabled = false;
+    calc.controls.read_out_timer.enabled = false;
     return;
   }
   ++state.SpeakPos;
   if (static_cast<std::size_t>(state.SpeakPos) > calc.speak_length)
-    calc.controls.Timer_EntryS.enabled = false;
+    calc.controls.read_out_timer.enabled = false;
 }
 
 void ToggleSound(Calc& calc) {
-  ImageSwitch& sound = calc.controls.Img_Sound;
+  ImageSwitch& sound = calc.controls.voice_switch;
   if (sound.picture == pictures::kSoundOff) {
     calc.state.SoundOn = true;
     sound.picture = pictures::kSoundOn;

@@ -89,28 +89,28 @@ void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.keys; }
 void ExpectState(const CalculatorHarness& h, const Expect& expect) {
   const Controls& controls = h.calculator.controls();
   if (expect.display) {
-    EXPECT_EQ(controls.T_Show.text, *expect.display) << "display";
+    EXPECT_EQ(controls.display.text, *expect.display) << "display";
   }
   if (expect.color) {
-    const Rgb& c = controls.T_Show.color;
+    const Rgb& c = controls.display.color;
     EXPECT_TRUE(c == *expect.color)
         << "display colour " << int{c.red} << "," << int{c.green} << "," << int{c.blue};
   }
   if (expect.sign) {
-    EXPECT_EQ(controls.T_Sign.text, *expect.sign) << "sign box";
-    EXPECT_EQ(controls.T_Sign.visible, !expect.sign->empty()) << "sign box visible";
+    EXPECT_EQ(controls.sign.text, *expect.sign) << "sign box";
+    EXPECT_EQ(controls.sign.visible, !expect.sign->empty()) << "sign box visible";
   }
   if (expect.line) {
     EXPECT_EQ(h.values.HistoryLine, *expect.line) << "HistoryLine";
   }
   if (expect.history) {
-    EXPECT_EQ(controls.History.T_Hist.text, *expect.history) << "history";
+    EXPECT_EQ(controls.history_window.box.text, *expect.history) << "history";
   }
   if (expect.total) {
     EXPECT_EQ(h.Var("GrandTotal"), *expect.total) << "grand total";
   }
   if (expect.memory) {
-    EXPECT_EQ(controls.T_Memory.text, *expect.memory) << "memory";
+    EXPECT_EQ(controls.memory.text, *expect.memory) << "memory";
   }
   if (expect.accumulator) {
     EXPECT_EQ(h.Var("Accumulator"), *expect.accumulator) << "Accumulator";

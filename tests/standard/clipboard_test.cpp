@@ -80,7 +80,7 @@ TEST(StandardCapture, WhichClipboardTextsAreTaken) {
     CalculatorHarness harness;
     harness.clipboard.text = row.clipboard;
     harness.Run("Img_Paste tick1");
-    EXPECT_EQ(harness.calculator.controls().T_Show.text, row.shown);
+    EXPECT_EQ(harness.calculator.controls().display.text, row.shown);
     EXPECT_EQ(harness.Var("Entering"), row.shown.empty() ? "False" : "True");
   }
 }
@@ -103,7 +103,7 @@ TEST(StandardCapture, CaptureLimitFollowsTwoRowSwitch) {
   CalculatorHarness harness;
   harness.clipboard.text = "1234567890123456789";
   harness.Run("Img_TwoRows Img_Paste tick1");
-  EXPECT_EQ(harness.calculator.controls().T_Show.text, "123456789012345");
+  EXPECT_EQ(harness.calculator.controls().display.text, "123456789012345");
   EXPECT_EQ(harness.Var("CaptureText"), "123456789012345");
 }
 
@@ -112,7 +112,7 @@ TEST(StandardCapture, ClipboardThatCannotBeUsedChangesNothing) {
   harness.Run("Img_Copy 12 ＋ 3 Img_Paste");
   harness.clipboard.broken = true;
   harness.Run("tick1 ＝ CopyKey");
-  EXPECT_EQ(harness.calculator.controls().T_Show.text, "15");
+  EXPECT_EQ(harness.calculator.controls().display.text, "15");
   EXPECT_TRUE(harness.clipboard.puts.empty());
 }
 

@@ -35,13 +35,13 @@ INSTANTIATE_TEST_SUITE_P(StandardHistory, StandardKeys, ::testing::ValuesIn(kHis
 
 TEST(StandardHistoryWindow, LoadedByFirstLineOrClearAndDiscardedOnUnload) {
   CalculatorHarness harness;
-  const HistoryWindow& window = harness.calculator.controls().History;
+  const HistoryWindow& window = harness.calculator.controls().history_window;
   EXPECT_FALSE(window.loaded);
   harness.Run("8 ＝");
   EXPECT_TRUE(window.loaded);
   harness.calculator.UnloadHistoryWindow();
   EXPECT_FALSE(window.loaded);
-  EXPECT_EQ(window.T_Hist.text, "");
+  EXPECT_EQ(window.box.text, "");
   harness.Run("AC");
   EXPECT_TRUE(window.loaded);
 }
@@ -63,7 +63,7 @@ TEST(StandardHistoryWindow, LongSessionKeepsEveryLine) {
   CalculatorHarness harness;
   constexpr int kLines = 20000;
   for (int i = 0; i < kLines; ++i) harness.Run("1 ＋ 2 ＝");
-  const std::string& history = harness.calculator.controls().History.T_Hist.text;
+  const std::string& history = harness.calculator.controls().history_window.box.text;
   EXPECT_EQ(history.size(), kLines * std::string("● 1＋2=3\r\n").size());
   for (int i = 0; i < 100000; ++i) harness.Run("5");
   EXPECT_EQ(harness.values.HistoryLine.size(), std::string("● ").size() + 100000);

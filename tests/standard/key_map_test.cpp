@@ -73,12 +73,12 @@ TEST(StandardKeyMap, KeysPerformTheirClicks) {
   StandardCalculator& calc = harness.calculator;
   for (int character : {'1', 'k', '+', 'l', '\r'})
     EXPECT_EQ(calc.TypeCharacter(character), std::nullopt);
-  EXPECT_EQ(calc.controls().T_Show.text, "15");
+  EXPECT_EQ(calc.controls().display.text, "15");
   // Ctrl+A stores the result; Ctrl+C empties the register and copies the display.
   EXPECT_EQ(calc.ReleaseKey('A', kCtrl), std::nullopt);
-  EXPECT_EQ(calc.controls().T_Memory.text, "15");
+  EXPECT_EQ(calc.controls().memory.text, "15");
   EXPECT_EQ(calc.ReleaseKey('C', kCtrl), std::nullopt);
-  EXPECT_EQ(calc.controls().T_Memory.text, "");
+  EXPECT_EQ(calc.controls().memory.text, "");
   EXPECT_EQ(harness.clipboard.text, "15");
   // Holding G repeats no press: the total shows once, at the release.
   EXPECT_EQ(calc.ReleaseKey('G', 0), std::nullopt);
@@ -86,11 +86,11 @@ TEST(StandardKeyMap, KeysPerformTheirClicks) {
   // The window's own rows come back for the window to perform; H also loads the history window.
   EXPECT_EQ(calc.ReleaseKey(keys::kF2, 0), ControlId::ExpressionCalculator);
   EXPECT_EQ(calc.ReleaseKey('H', 0), ControlId::HistoryButton);
-  EXPECT_TRUE(calc.controls().History.loaded);
+  EXPECT_TRUE(calc.controls().history_window.loaded);
   EXPECT_EQ(calc.ReleaseKey(keys::kF3, 0), std::nullopt);
   EXPECT_EQ(calc.state().SoundOn, true);
   calc.PressEscape();
-  EXPECT_EQ(calc.controls().T_Show.text, "");
+  EXPECT_EQ(calc.controls().display.text, "");
   EXPECT_EQ(harness.Var("GrandTotal"), "0");
 }
 

@@ -19,7 +19,7 @@ TEST(StandardLoad, FreshWindowState) {
   EXPECT_EQ(harness.Get("Combo_Dot"), "0");
   EXPECT_EQ(harness.Get("Timer1.enabled"), "no");
   EXPECT_EQ(harness.Get("Timer_EntryS.enabled"), "no");
-  EXPECT_FALSE(controls.History.loaded);
+  EXPECT_FALSE(controls.history_window.loaded);
   EXPECT_EQ(harness.Var("GrandTotal"), "0");
   EXPECT_EQ(harness.Var("Entering"), "False");
   EXPECT_EQ(harness.Var("SoundOn"), "False");

@@ -54,10 +54,10 @@ TEST(StandardRoot, DroppedRootLeavesNoMarkBehind) {
   CalculatorHarness harness;
   const std::string fifty_zeros(50, '0');
   harness.Run("1 " + fifty_zeros + " √");
-  EXPECT_EQ(harness.calculator.controls().T_Show.text, "数值超出范围");
+  EXPECT_EQ(harness.calculator.controls().display.text, "数值超出范围");
   EXPECT_EQ(harness.Var("SqrtResult"), "False");
   harness.Run("5 ＝");
-  EXPECT_EQ(harness.calculator.controls().History.T_Hist.text, "● 1" + fifty_zeros + "5=5\r\n");
+  EXPECT_EQ(harness.calculator.controls().history_window.box.text, "● 1" + fifty_zeros + "5=5\r\n");
 }
 
 }  // namespace

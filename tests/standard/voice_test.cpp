@@ -69,7 +69,7 @@ TEST(StandardReadOut, BrokenPlayerKeepsCalculatorRunning) {
   CalculatorHarness harness;
   harness.clips.broken = true;
   harness.Run("Img_Sound 12 ＋ 3 ＝ tickS tickS");
-  EXPECT_EQ(harness.calculator.controls().T_Show.text, "15");
+  EXPECT_EQ(harness.calculator.controls().display.text, "15");
   EXPECT_EQ(harness.Var("SoundOn"), "True");
   EXPECT_EQ(harness.Get("Timer_EntryS.enabled"), "no");
 }
