@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/control_description.h"
 #include "frame/layout_table.h"
 
 namespace korvex::mainwindow {
@@ -18,9 +19,6 @@ enum class PanelKind {
   Picture,  ///< a picture the user clicks, with the link pointer
   Button,
 };
-
-/// How a caption stands in its control.
-enum class TextAlign { Left, Centre, Right };
 
 /// One control of the information panel or the sponsor window: geometry in twips relative to its
 /// window, caption, tooltip, font and text colour.

@@ -1,110 +1,70 @@
 #include "mainwindow/control_builder.h"
-#include "widgets/colours.h"
-#include "widgets/fonts.h"
-#include "widgets/text.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
-
-#include "resources/pictures/picture_list.h"
-#include "widgets/colours.h"
 #include "widgets/control_factory.h"
-#include "widgets/fonts.h"
-#include "widgets/picture_button.h"
-#include "widgets/text.h"
 
 namespace korvex::mainwindow {
-
-using widgets::ColourText;
-using widgets::kBackProperty;
-using widgets::kColorProperty;
-using widgets::PictureButton;
-using widgets::SetRole;
-using widgets::Utf8;
-
 namespace {
 
-QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent) {
+// The main window's kinds as the widgets that show them. Its keys leave the keyboard to the
+// window's key preview, and its text boxes only show what the logic writes.
+ControlDescription Describe(const ControlLayout& layout) {
+  ControlDescription control{.name = layout.name,
+                             .left = layout.left,
+                             .top = layout.top,
+                             .width = layout.width,
+                             .height = layout.height,
+                             .caption = layout.caption,
+                             .tooltip = layout.tooltip,
+                             .font_family = layout.font_family,
+                             .font_points = layout.font_points,
+                             .bold = layout.bold,
+                             .color = layout.color,
+                             .back = layout.back,
+                             .link_pointer = layout.link_pointer,
+                             .picture = layout.picture,
+                             .visible = layout.visible};
   switch (layout.kind) {
-    case ControlKind::Outline: {
-      auto* frame = new QFrame(parent);
-      frame->setFrameShape(QFrame::Box);
-      frame->setLineWidth(1);
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-      SetRole(*frame, QPalette::WindowText, layout.color);
-      return frame;
-    }
-    case ControlKind::Strip: {
-      auto* strip = new QFrame(parent);
-      strip->setAutoFillBackground(true);
-      return strip;
-    }
+    case ControlKind::Outline:
+      control.kind = WidgetKind::Outline;
+      control.mouse = MouseUse::Through;
+      break;
+    case ControlKind::Strip:
+      control.kind = WidgetKind::Fill;
+      control.color.reset();
+      break;
     case ControlKind::Display:
-    case ControlKind::FramedBox: {
-      auto* box = new QLineEdit(parent);
-      box->setReadOnly(true);
-      box->setFrame(layout.kind == ControlKind::FramedBox);
-      box->setAlignment(layout.centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-      box->setCursor(Qt::ArrowCursor);
-      box->setContextMenuPolicy(Qt::NoContextMenu);
-      SetRole(*box, QPalette::Text, layout.color);
-      SetRole(*box, QPalette::Base, layout.back);
-      if (!layout.back.system.empty()) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        box->setPalette(palette);
-      }
-      return box;
-    }
-    case ControlKind::Picture: {
-      auto* picture = new PictureButton(parent);
-      if (layout.link_pointer) picture->setCursor(LinkCursor(picture->devicePixelRatioF()));
-      return picture;
-    }
-    case ControlKind::Label: {
-      auto* label = new QLabel(Utf8(layout.caption), parent);
-      return label;
-    }
-    case ControlKind::Combo: {
-      auto* combo = widgets::MakeCombo(layout.name == "Combo_Cut"
-                                           ? std::span<const std::string_view>(kCutItemList)
-                                           : std::span<const std::string_view>(kDotItemList),
-                                       parent);
-      SetRole(*combo, QPalette::Base, layout.back);
-      return combo;
-    }
-    case ControlKind::Button: {
-      auto* button = new QPushButton(Utf8(layout.caption), parent);
-      button->setFocusPolicy(Qt::NoFocus);
-      return button;
-    }
+    case ControlKind::FramedBox:
+      control.kind = WidgetKind::TextBox;
+      control.read_only = true;
+      control.framed = layout.kind == ControlKind::FramedBox;
+      control.context_menu = false;
+      control.align = layout.centred ? TextAlign::Centre : TextAlign::Right;
+      break;
+    case ControlKind::Picture:
+      control.kind = WidgetKind::Picture;
+      control.color.reset();
+      break;
+    case ControlKind::Label:
+      control.kind = WidgetKind::Label;
+      control.fit_caption = true;
+      break;
+    case ControlKind::Combo:
+      control.kind = WidgetKind::Combo;
+      control.items = layout.name == "Combo_Cut" ? std::span<const std::string_view>(kCutItemList)
+                                                 : std::span<const std::string_view>(kDotItemList);
+      break;
+    case ControlKind::Button:
+      control.kind = WidgetKind::Button;
+      control.takes_focus = false;
+      break;
   }
-  return nullptr;
+  return control;
 }
 
 }  // namespace
 
-QWidget* BuildControl(const ControlLayout& layout, QWidget* parent) {
-  QWidget* widget = MakeWidget(layout, parent);
-  widgets::PlaceControl(*widget, layout.name,
-                        QRect(layout.left, layout.top, layout.width, layout.height), layout.tooltip,
-                        layout.font_family, layout.font_points, layout.bold);
-  if (layout.kind != ControlKind::Strip && layout.kind != ControlKind::Picture)
-    widget->setProperty(kColorProperty, ColourText(layout.color));
-  widget->setProperty(kBackProperty, ColourText(layout.back));
-  if (auto* picture = qobject_cast<PictureButton*>(widget)) {
-    if (layout.picture < 0)
-      picture->ShowLogo();
-    else
-      picture->ShowPicture(layout.picture);
-  }
-  if (auto* label = qobject_cast<QLabel*>(widget)) widgets::FitCaption(*label);
-  widget->setVisible(layout.visible);
-  return widget;
+QWidget* BuildControl(const ControlLayout& layout, QWidget& parent) {
+  return widgets::BuildControl(Describe(layout), parent);
 }
 
 }  // namespace korvex::mainwindow

@@ -7,6 +7,6 @@
 namespace korvex::mainwindow {
 
 /// Builds the widget of one control of the main window as `parent`'s child.
-QWidget* BuildControl(const ControlLayout& layout, QWidget* parent);
+QWidget* BuildControl(const ControlLayout& layout, QWidget& parent);
 
 }  // namespace korvex::mainwindow

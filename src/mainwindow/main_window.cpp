@@ -83,7 +83,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
   for (const ControlLayout& layout : MainWindowLayout()) {
-    QWidget* widget = BuildControl(layout, this);
+    QWidget* widget = BuildControl(layout, *this);
     controls_.insert(widget->objectName(), widget);
   }
   widgets::NameControlsForScreenReaders(*this);

@@ -35,7 +35,7 @@ void MainWindow::BuildPanel() {
   if (panel_built_) return;
   panel_built_ = true;
   for (const mainwindow::PanelControl& layout : InfoPanelLayout()) {
-    QWidget* widget = BuildPanelControl(layout, this);
+    QWidget* widget = BuildPanelControl(layout, *this);
     controls_.insert(widget->objectName(), widget);
   }
   widgets::NameControlsForScreenReaders(*this);

@@ -33,7 +33,7 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
-  for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, this);
+  for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, *this);
   widgets::NameControlsForScreenReaders(*this);
 
   auto* payment = findChild<widgets::PictureButton*>(QStringLiteral("I_AliPay"));
