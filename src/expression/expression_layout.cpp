@@ -5,55 +5,54 @@
 namespace korvex::expression {
 namespace {
 
-using K = ControlKind;
+using K = WidgetKind;
 
 constexpr std::string_view kYaHei = "微软雅黑";
 constexpr double kCaptionPoints = 9.75;
 
-constexpr ControlLayout Caption(std::string_view name, ControlKind kind, int left, int top,
-                                int width, int height, std::string_view caption) {
-  return {name,
-          kind,
-          left,
-          top,
-          width,
-          height,
-          caption,
-          kYaHei,
-          kCaptionPoints,
-          false,
-          kButtonTextColour,
-          kButtonFaceColour};
+// The links turn red under the mouse, like the mortgage window's.
+constexpr ControlDescription Caption(std::string_view name, WidgetKind kind, int left, int top,
+                                     int width, int height, std::string_view caption) {
+  return {.kind = kind,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .caption = caption,
+          .font_family = kYaHei,
+          .font_points = kCaptionPoints,
+          .color = kButtonTextColour,
+          .back = kButtonFaceColour,
+          .hover = kind == K::Link ? std::optional(kRedColour) : std::nullopt,
+          .fit_caption = true};
 }
 
-constexpr std::array kLayout{
+constexpr ControlDescription kLayout[] = {
     Caption("Label3", K::Label, 120, 120, 4455, 255, "在下框中输入表达式，按回车或点击计算按钮："),
     Caption("C_AutoCopy", K::CheckBox, 4980, 120, 1515, 255, "自动复制结果"),
-    ControlLayout{"T_BDS",
-                  K::TextBox,
-                  120,
-                  480,
-                  6375,
-                  405,
-                  {},
-                  "Tahoma",
-                  12,
-                  false,
-                  kWindowTextColour,
-                  kWhiteColour},
+    {.kind = K::TextBox,
+     .name = "T_BDS",
+     .left = 120,
+     .top = 480,
+     .width = 6375,
+     .height = 405,
+     .font_family = "Tahoma",
+     .font_points = 12,
+     .color = kWindowTextColour,
+     .back = kWhiteColour},
     Caption("Label4", K::Label, 120, 1080, 1095, 255, "计算结果："),
-    ControlLayout{"L_BDS",
-                  K::Label,
-                  1200,
-                  960,
-                  3975,
-                  495,
-                  {},
-                  "Tahoma",
-                  18,
-                  true,
-                  kDarkBlueColour,
-                  kButtonFaceColour},
+    {.name = "L_BDS",
+     .left = 1200,
+     .top = 960,
+     .width = 3975,
+     .height = 495,
+     .font_family = "Tahoma",
+     .font_points = 18,
+     .bold = true,
+     .color = kDarkBlueColour,
+     .back = kButtonFaceColour,
+     .fit_caption = true},
     Caption("Cmd_BDS", K::Button, 5400, 1005, 1095, 405, "计算"),
     Caption("L_Normal", K::Link, 120, 4500, 1515, 255, "F1 = 标准计算器"),
     Caption("L_House", K::Link, 1800, 4500, 1755, 255, "F7 = 按揭贷款计算器"),
@@ -104,7 +103,7 @@ constexpr std::array kPad{
 
 }  // namespace
 
-std::span<const ControlLayout> ExpressionWindowLayout() { return kLayout; }
+std::span<const ControlDescription> ExpressionWindowLayout() { return kLayout; }
 
 std::span<const PadKey> PadLayout() { return kPad; }
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/layout_table.h"
+#include "common/control_description.h"
 
 namespace korvex::expression {
 
@@ -14,24 +14,8 @@ inline constexpr int kInnerHeight = 4815;
 inline constexpr int kOuterWidth = 6855;
 inline constexpr int kOuterHeight = 5385;
 
-/// What kind of widget a control of the expression window is.
-enum class ControlKind { Label, Link, CheckBox, TextBox, Button };
-
-/// One control of the expression window outside the pad: geometry in twips, texts, font, colours.
-struct ControlLayout {
-  std::string_view name;
-  ControlKind kind;
-  int left, top, width, height;
-  std::string_view caption;
-  std::string_view font_family;
-  double font_points;
-  bool bold;
-  Colour color;
-  Colour back;
-};
-
 /// The controls above and below the pad, back to front.
-std::span<const ControlLayout> ExpressionWindowLayout();
+std::span<const ControlDescription> ExpressionWindowLayout();
 
 /// What a pad button does to `T_BDS`.
 enum class PadAction { Insert, ClearAll };

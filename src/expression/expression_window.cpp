@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QWindow>
 
@@ -15,9 +14,7 @@
 #include "expression/expression_layout.h"
 #include "resources/pictures/picture_list.h"
 #include "widgets/accessible_names.h"
-#include "widgets/colours.h"
 #include "widgets/control_factory.h"
-#include "widgets/fonts.h"
 #include "widgets/key_preview.h"
 #include "widgets/link_label.h"
 #include "widgets/text.h"
@@ -27,41 +24,21 @@ namespace korvex::expression {
 namespace {
 
 constexpr char kCaption[] = "Korvex 表达式计算器";
-constexpr char kButtonText[] = "buttontext";
 constexpr std::size_t kShortestEvaluated = 3;
 
-QPalette::ColorRole TextRole(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::TextBox:
-      return QPalette::Text;
-    case ControlKind::Button:
-      return QPalette::ButtonText;
-    default:
-      return QPalette::WindowText;
-  }
-}
-
-QWidget* MakeControl(const ControlLayout& layout, QWidget* parent) {
-  const QString caption = widgets::Utf8(layout.caption);
-  switch (layout.kind) {
-    case ControlKind::Label: {
-      auto* label = new QLabel(caption, parent);
-      label->setTextFormat(Qt::PlainText);
-      return label;
-    }
-    case ControlKind::Link: {
-      auto* link = new widgets::LinkLabel(caption, parent);
-      link->SetHoverColours(kRedColour, kButtonTextColour);
-      return link;
-    }
-    case ControlKind::CheckBox:
-      return new QCheckBox(caption, parent);
-    case ControlKind::TextBox:
-      return new ExpressionBox(parent);
-    case ControlKind::Button:
-      return new QPushButton(caption, parent);
-  }
-  return nullptr;
+ControlDescription Describe(const PadKey& key) {
+  return {.kind = WidgetKind::Button,
+          .name = key.name,
+          .left = key.left,
+          .top = key.top,
+          .width = kPadKeyWidth,
+          .height = kPadKeyHeight,
+          .caption = key.caption,
+          .tooltip = key.tooltip,
+          .font_family = kPadFont,
+          .font_points = key.font_points,
+          .color = kButtonTextColour,
+          .back = kButtonFaceColour};
 }
 
 }  // namespace
@@ -113,22 +90,13 @@ void ExpressionWindow::Load(const QSize& screen_twips) {
 }
 
 void ExpressionWindow::BuildControls() {
-  for (const ControlLayout& layout : ExpressionWindowLayout()) {
-    QWidget* widget = MakeControl(layout, this);
-    widgets::PlaceControl(*widget, layout.name,
-                          QRect(layout.left, layout.top, layout.width, layout.height), {},
-                          layout.font_family, layout.font_points, layout.bold);
-    if (auto* label = qobject_cast<QLabel*>(widget)) widgets::FitCaption(*label);
-    widgets::SetRole(*widget, TextRole(layout.kind), layout.color);
-    if (layout.kind == ControlKind::TextBox) widgets::SetRole(*widget, QPalette::Base, layout.back);
-    widget->setProperty(widgets::kColorProperty, widgets::ColourText(layout.color));
-    widget->setProperty(widgets::kBackProperty, widgets::ColourText(layout.back));
-    widget->show();
+  for (const ControlDescription& control : ExpressionWindowLayout()) {
+    // The expression box is one of the window's own: it tells when Enter was typed.
+    QWidget* own = control.kind == WidgetKind::TextBox ? new ExpressionBox(this) : nullptr;
+    QWidget* widget = widgets::BuildControl(control, *this, own);
     controls_.insert(widget->objectName(), widget);
   }
   expression_ = qobject_cast<ExpressionBox*>(controls_.value(QStringLiteral("T_BDS")));
-  auto* result = qobject_cast<QLabel*>(controls_.value(QStringLiteral("L_BDS")));
-  result->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   connect(expression_, &QLineEdit::textChanged, this,
           [this](const QString& text) { state_.expression = text.toStdString(); });
@@ -151,14 +119,10 @@ void ExpressionWindow::BuildControls() {
 
 void ExpressionWindow::BuildPad() {
   for (const PadKey& key : PadLayout()) {
-    auto* button = new QPushButton(widgets::Utf8(key.caption), this);
-    widgets::PlaceControl(*button, key.name, QRect(key.left, key.top, kPadKeyWidth, kPadKeyHeight),
-                          key.tooltip, kPadFont, key.font_points, false);
-    button->setProperty(widgets::kColorProperty, QString::fromLatin1(kButtonText));
-    button->setProperty(widgets::kBackProperty, QStringLiteral("buttonface"));
-    button->show();
+    QWidget* button = widgets::BuildControl(Describe(key), *this);
     controls_.insert(button->objectName(), button);
-    connect(button, &QPushButton::clicked, this, [this, &key] { PressPadKey(key); });
+    connect(qobject_cast<QPushButton*>(button), &QPushButton::clicked, this,
+            [this, &key] { PressPadKey(key); });
   }
 }
 

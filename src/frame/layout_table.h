@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/colour.h"
+#include "common/control_description.h"
 
 namespace korvex::mainwindow {
 
@@ -13,38 +13,8 @@ inline constexpr int kPanelWidth = 11964;
 inline constexpr int kNormalHeight = 5540;
 inline constexpr int kMiniHeight = 1755;
 
-/// What kind of widget a control of the main window is.
-enum class ControlKind {
-  Outline,    ///< the black rectangle outline
-  Strip,      ///< a plain box in the button-face colour
-  Display,    ///< a read-only, borderless text box
-  FramedBox,  ///< a read-only text box with a border
-  Picture,    ///< a clickable picture
-  Label,
-  Combo,
-  Button,
-};
-
-/// One control of the main window as laid out: geometry in twips, texts, font, colours.
-struct ControlLayout {
-  std::string_view name;
-  ControlKind kind;
-  int left, top, width, height;
-  std::string_view caption;
-  std::string_view tooltip;
-  std::string_view font_family;  ///< empty for a control without text
-  double font_points;
-  bool bold;
-  Colour color;
-  Colour back;
-  bool visible;
-  int picture;  ///< the ImgList picture at load; 0 for none, -1 for the logo
-  bool link_pointer;
-  bool centred;  ///< text centred rather than right-aligned (text boxes)
-};
-
 /// Every control of the main window outside the information panel, back to front.
-std::span<const ControlLayout> MainWindowLayout();
+std::span<const ControlDescription> MainWindowLayout();
 
 /// What `T_Show` keeps in both layouts: its left edge, width and bold font.
 inline constexpr int kDisplayLeft = 180;

@@ -7,78 +7,98 @@
 namespace korvex::mainwindow {
 namespace {
 
-using K = PanelKind;
+using K = WidgetKind;
 using A = TextAlign;
 constexpr Colour kOrange{{}, 255, 128, 0};
 constexpr std::string_view kYaHei = "微软雅黑";
 constexpr std::string_view kTahoma = "Tahoma";
 
-constexpr PanelControl Caption(std::string_view name, PanelKind kind, int left, int top, int width,
-                               std::string_view caption, Colour color, TextAlign align,
-                               std::string_view tooltip = {}) {
-  return {name,    kind,   left, top,   width, 255,   caption,
-          tooltip, kYaHei, 9,    false, color, align, true};
+constexpr ControlDescription Caption(std::string_view name, WidgetKind kind, int left, int top,
+                                     int width, std::string_view caption, Colour color,
+                                     TextAlign align, std::string_view tooltip = {}) {
+  return {.kind = kind,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 255,
+          .caption = caption,
+          .tooltip = tooltip,
+          .font_family = kYaHei,
+          .font_points = 9,
+          .color = color,
+          .align = align};
 }
 
-constexpr PanelControl Box(std::string_view name, std::string_view text, bool visible) {
-  return {name,  K::Notes,          8400,    1980,   3375, 3195, text, {}, kYaHei, 9,
-          false, kWindowTextColour, A::Left, visible};
+// The texts are broken into lines by hand and only read: on white, without a menu.
+ControlDescription TextArea(std::string_view name, int left, int top, int width, int height,
+                            std::string_view text, std::string_view family, double points,
+                            bool scroll_bar, bool visible) {
+  return {.kind = K::TextArea,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .caption = text,
+          .font_family = family,
+          .font_points = points,
+          .color = kWindowTextColour,
+          .back = kWhiteColour,
+          .context_menu = false,
+          .scroll_bar = scroll_bar,
+          .visible = visible};
+}
+
+ControlDescription Box(std::string_view name, std::string_view text, bool visible) {
+  return TextArea(name, 8400, 1980, 3375, 3195, text, kYaHei, 9, true, visible);
 }
 
 // The sponsor window's lines of text, all at left 360 and 8055 wide.
-constexpr PanelControl Line(std::string_view name, int top, std::string_view caption,
-                            Colour color = kWindowTextColour, std::string_view family = kTahoma,
-                            double points = 10.5, int width = 8055) {
-  return {name, K::Label, 360,    top,   width, 300,     caption,
-          {},   family,   points, false, color, A::Left, true};
+constexpr ControlDescription Line(std::string_view name, int top, std::string_view caption,
+                                  Colour color = kWindowTextColour,
+                                  std::string_view family = kTahoma, double points = 10.5,
+                                  int width = 8055) {
+  return {.name = name,
+          .left = 360,
+          .top = top,
+          .width = width,
+          .height = 300,
+          .caption = caption,
+          .font_family = family,
+          .font_points = points,
+          .color = color};
+}
+
+// The panel's drawn shapes take no mouse: a press on them is a press on the window's background.
+constexpr ControlDescription Shape(std::string_view name, WidgetKind kind, Colour colour) {
+  ControlDescription shape{.kind = kind,
+                           .name = name,
+                           .left = 8220,
+                           .width = 3735,
+                           .height = 5535,
+                           .mouse = MouseUse::Through};
+  (kind == K::Fill ? shape.back : shape.color) = colour;
+  return shape;
 }
 
 }  // namespace
 
-std::span<const PanelControl> InfoPanelLayout() {
+std::span<const ControlDescription> InfoPanelLayout() {
   static const std::array layout{
-      PanelControl{"Shape1",
-                   K::Fill,
-                   8220,
-                   0,
-                   3735,
-                   5535,
-                   {},
-                   {},
-                   {},
-                   0,
-                   false,
-                   kWhiteColour,
-                   A::Left,
-                   true},
-      PanelControl{"Shape4",
-                   K::Outline,
-                   8220,
-                   0,
-                   3735,
-                   5535,
-                   {},
-                   {},
-                   {},
-                   0,
-                   false,
-                   kBlackColour,
-                   A::Left,
-                   true},
-      PanelControl{"L_Title",
-                   K::Label,
-                   9360,
-                   120,
-                   2355,
-                   255,
-                   "程序名称",
-                   {},
-                   kYaHei,
-                   10.5,
-                   true,
-                   kOrange,
-                   A::Centre,
-                   true},
+      Shape("Shape1", K::Fill, kWhiteColour),
+      Shape("Shape4", K::Outline, kBlackColour),
+      ControlDescription{.name = "L_Title",
+                         .left = 9360,
+                         .top = 120,
+                         .width = 2355,
+                         .height = 255,
+                         .caption = "程序名称",
+                         .font_family = kYaHei,
+                         .font_points = 10.5,
+                         .bold = true,
+                         .color = kOrange,
+                         .align = A::Centre},
       Caption("L_Author", K::Label, 9660, 480, 2115, kAuthorLine, kWindowTextColour, A::Left),
       Caption("L_Email", K::Link, 9660, 720, 2115, kEmailCaption, kDarkBlueColour, A::Left,
               "点击将用SMTP方式给作者发送电子邮件"),
@@ -89,20 +109,18 @@ std::span<const PanelControl> InfoPanelLayout() {
       Caption("L_SM", K::Link, 8400, 1680, 855, "帮助说明", kWindowTextColour, A::Centre),
       Caption("L_KJJ", K::Link, 9360, 1680, 975, "快捷键列表", kDarkBlueColour, A::Centre),
       Caption("L_BQ", K::Link, 10320, 1680, 975, "版权声明", kDarkBlueColour, A::Centre),
-      PanelControl{"L_ZanZhu",
-                   K::Link,
-                   11340,
-                   1680,
-                   435,
-                   255,
-                   "赞助",
-                   {},
-                   kYaHei,
-                   9,
-                   true,
-                   kRedColour,
-                   A::Centre,
-                   true},
+      ControlDescription{.kind = K::Link,
+                         .name = "L_ZanZhu",
+                         .left = 11340,
+                         .top = 1680,
+                         .width = 435,
+                         .height = 255,
+                         .caption = "赞助",
+                         .font_family = kYaHei,
+                         .font_points = 9,
+                         .bold = true,
+                         .color = kRedColour,
+                         .align = A::Centre},
       Box("T_SM", HelpText(), true),
       Box("T_KJJ", ShortcutList(), false),
       Box("T_BQ", RightsNotice(), false),
@@ -110,7 +128,7 @@ std::span<const PanelControl> InfoPanelLayout() {
   return layout;
 }
 
-std::span<const PanelControl> SponsorWindowLayout() {
+std::span<const ControlDescription> SponsorWindowLayout() {
   static const std::array layout{
       Line("L_Intro1", 240,
            "       Korvex系列产品自面世以来受到广大用户的关心与支持，Korvex更是不懈努力，"),
@@ -123,67 +141,41 @@ std::span<const PanelControl> SponsorWindowLayout() {
       Line("L_Intro4", 1140,
            "       您是否也想参与到Korvex中来，一同为广大用户贡献出您的一丝力量呢？现在您"),
       Line("L_Intro5", 1440, "只需最低     元即可与Korvex一起为广大用户提供更优、更精的产品。"),
-      PanelControl{"L_Five",
-                   K::Label,
-                   1200,
-                   1380,
-                   315,
-                   315,
-                   "5",
-                   {},
-                   "Arial",
-                   14.25,
-                   false,
-                   kRedColour,
-                   A::Centre,
-                   true},
+      ControlDescription{.name = "L_Five",
+                         .left = 1200,
+                         .top = 1380,
+                         .width = 315,
+                         .height = 315,
+                         .caption = "5",
+                         .font_family = "Arial",
+                         .font_points = 14.25,
+                         .color = kRedColour,
+                         .align = A::Centre},
       Line("L_Intro6", 1740, "       Korvex期待您的参与！"),
       Line("L_Voluntary", 2160, "赞助是自愿的，无论赞助与否均不影响所有功能使用。", kRedColour),
       Line("L_HowTo", 2580, "您可以通过以下方式向Korvex提供赞助。（烦请您来信提供您的赞助信息。）"),
       Line("L_Account", 3060, kSponsorAccountLine, kWindowTextColour, "宋体", 9),
-      PanelControl{"I_AliPay",
-                   K::Picture,
-                   600,
-                   3420,
-                   1140,
-                   390,
-                   {},
-                   "点击打开在线支付网站的首页",
-                   {},
-                   0,
-                   false,
-                   kWindowTextColour,
-                   A::Left,
-                   true},
+      ControlDescription{.kind = K::Picture,
+                         .name = "I_AliPay",
+                         .left = 600,
+                         .top = 3420,
+                         .width = 1140,
+                         .height = 390,
+                         .tooltip = "点击打开在线支付网站的首页",
+                         .link_pointer = true},
       Line("L_Thanks", 4080, "感谢他TA们对Korvex的支持！", kWindowTextColour, kTahoma, 9, 2775),
-      PanelControl{"Text1",
-                   K::Notice,
-                   360,
-                   4380,
-                   8055,
-                   1755,
-                   SupporterList(),
-                   {},
-                   kTahoma,
-                   10.5,
-                   false,
-                   kWindowTextColour,
-                   A::Left,
-                   true},
-      PanelControl{"Cmd_Close",
-                   K::Button,
-                   7140,
-                   6240,
-                   1275,
-                   435,
-                   "关闭",
-                   {},
-                   kTahoma,
-                   10.5,
-                   false,
-                   kWindowTextColour,
-                   A::Centre,
-                   true},
+      TextArea("Text1", 360, 4380, 8055, 1755, SupporterList(), kTahoma, 10.5, false, true),
+      ControlDescription{.kind = K::Button,
+                         .name = "Cmd_Close",
+                         .left = 7140,
+                         .top = 6240,
+                         .width = 1275,
+                         .height = 435,
+                         .caption = "关闭",
+                         .font_family = kTahoma,
+                         .font_points = 10.5,
+                         .color = kWindowTextColour,
+                         .align = A::Centre},
   };
   return layout;
 }

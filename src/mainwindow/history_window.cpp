@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
-#include "mainwindow/control_builder.h"
 #include "resources/pictures/picture_list.h"
 #include "widgets/accessible_names.h"
 #include "widgets/colours.h"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "frame/layout_table.h"
-#include "mainwindow/control_builder.h"
 #include "mainwindow/sponsor_window.h"
 #include "mainwindow/start_options.h"
 #include "resources/pictures/picture_list.h"
 #include "widgets/accessible_names.h"
 #include "widgets/colours.h"
+#include "widgets/control_factory.h"
 #include "widgets/fonts.h"
 #include "widgets/picture_button.h"
 #include "widgets/text.h"
@@ -82,8 +82,8 @@ MainWindow::MainWindow(standard::StandardCalculator& calc, TrayIcon& tray, Deskt
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-  for (const ControlLayout& layout : MainWindowLayout()) {
-    QWidget* widget = BuildControl(layout, this);
+  for (const ControlDescription& control : MainWindowLayout()) {
+    QWidget* widget = widgets::BuildControl(control, *this);
     controls_.insert(widget->objectName(), widget);
   }
   widgets::NameControlsForScreenReaders(*this);

@@ -89,16 +89,21 @@ class MainWindow : public QWidget {
   void ChoosePanelBox(std::size_t box);
   void OpenSponsorWindow();
   void CloseSponsorWindow();
-  // Dragging, docking and the slide behind the screen edge (main_window_drag.cpp).
+  // Moving the window with the mouse (main_window_drag.cpp).
   bool FilterFrameMouse(QWidget& control, QEvent* event);
   void BeginDrag(const QPointF& screen_position);
   void FollowDrag(const QPointF& screen_position);
+  // Where the window stands and the docking at the screen edges (main_window_dock.cpp).
   void EndDrag();
-  void AutoHide();
   void RealignDocked();
   // The window's place; behind a sliver, the whole window slid away.
   WindowRect Place() const;
+  // The place the window system shows the window at, sliver or whole.
+  WindowRect Shown() const;
   void SetPlace(const WindowRect& place);
+  DockStrips Strips() const;
+  // The slide behind the screen edge and the sliver it leaves (main_window_slide.cpp).
+  void AutoHide();
   // Puts the window at `place`, or the sliver of it where a window manager would keep it on the
   // screen.
   void ShowPlace(const WindowRect& place);
@@ -106,7 +111,6 @@ class MainWindow : public QWidget {
   // Lays the cover over a sliver, or takes it away once the window is whole again.
   void CoverSliver();
   bool FilterSliverMouse(QObject* watched, QEvent* event);
-  DockStrips Strips() const;
   template <typename T>
   T* Control(const char* name) const;
 

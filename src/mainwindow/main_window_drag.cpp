@@ -1,11 +1,9 @@
-// Moving the frameless window with the mouse, the docking rule at the release, and the slide
-// behind the screen edge that mouse movements over the border strips set off.
+// Moving the frameless window with the mouse: a press on the background, the display boxes or
+// the top and bottom strips starts the move, and the release hands the window to the docking.
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "frame/layout_table.h"
 #include "mainwindow/main_window.h"
-#include "standard/value.h"
 #include "widgets/twips.h"
 
 namespace korvex::mainwindow {
@@ -20,10 +18,6 @@ bool Is(const QString& name, std::initializer_list<const char*> names) {
 // Only the left button alone moves the window.
 bool LeftAlone(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton && event.buttons() == Qt::LeftButton;
-}
-
-QRect ToQRect(const WindowRect& place) {
-  return {place.left, place.top, place.width, place.height};
 }
 
 // Where the mouse is on the screen, in pixels. Qt rounds the screen position of the events it
@@ -104,7 +98,8 @@ void MainWindow::BeginDrag(const QPointF& screen_position) {
     if (QWindow* native = windowHandle()) native->startSystemMove();
     return;
   }
-  drag_ = Drag{screen_position, ToQRect(Place())};
+  const WindowRect place = Place();
+  drag_ = Drag{screen_position, QRect(place.left, place.top, place.width, place.height)};
 }
 
 void MainWindow::FollowDrag(const QPointF& screen_position) {
@@ -114,101 +109,6 @@ void MainWindow::FollowDrag(const QPointF& screen_position) {
   QRect place = drag_->start;
   place.moveTo(drag_->start.x() + qRound(moved.x()), drag_->start.y() + qRound(moved.y()));
   widgets::SetTwipsGeometry(*this, place);
-}
-
-void MainWindow::EndDrag() {
-  drag_.reset();
-  WindowRect place = Place();
-  DockStrips strips = Strips();
-  // The screen that holds the middle of the dropped window is the one it docks on.
-  dock_screen_ = screen_.AreaAt(place.left + place.width / 2, place.top + place.height / 2);
-  const bool docked = DockAfterMove(place, strips, dock_screen_);
-  calc_.SetDocked(docked);
-  if (!docked) return;
-  controls_.value(QStringLiteral("Pic_shang"))->setVisible(strips.top);
-  controls_.value(QStringLiteral("Pic_zuo"))->setVisible(strips.left);
-  controls_.value(QStringLiteral("Pic_you"))->setVisible(strips.right);
-  SetPlace(place);
-}
-
-void MainWindow::AutoHide() {
-  WindowRect place = Place();
-  if (!AutoHideToggle(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_))
-    return;
-  TakeFocus();
-  ShowPlace(place);
-}
-
-void MainWindow::ShowPlace(const WindowRect& place) {
-  // A window manager would keep the slid-away window on the screen with much of it still in
-  // view; the window becomes the sliver that the slide leaves on the screen instead.
-  const WindowRect sliver = SliverOnScreen(place, Strips(), dock_screen_);
-  if (sliver == place || screen_.Placement() != WindowPlacement::OnScreen) {
-    SetPlace(place);
-    return;
-  }
-  SetPlace(sliver);
-  slid_ = place;
-  CoverSliver();
-}
-
-bool MainWindow::ShowsSliver() const {
-  return slid_ &&
-         widgets::TwipsGeometry(*this) == ToQRect(SliverOnScreen(*slid_, Strips(), dock_screen_));
-}
-
-void MainWindow::CoverSliver() {
-  const bool sliver = ShowsSliver();
-  if (!sliver && !sliver_cover_) return;
-  if (!sliver_cover_) {
-    // The whole sliver is the place to touch: controls that happen to lie in it would take the
-    // mouse (a title button under a top sliver would even take a click).
-    sliver_cover_ = new QWidget(this);
-    sliver_cover_->setAutoFillBackground(true);
-    sliver_cover_->setBackgroundRole(QPalette::Button);
-    sliver_cover_->setMouseTracking(true);
-    sliver_cover_->installEventFilter(this);
-  }
-  sliver_cover_->setGeometry(rect());
-  sliver_cover_->setVisible(sliver);
-  if (sliver) sliver_cover_->raise();
-}
-
-bool MainWindow::FilterSliverMouse(QObject* watched, QEvent* event) {
-  if (watched != sliver_cover_) return false;
-  if (event->type() == QEvent::MouseMove && ShowsSliver()) AutoHide();
-  const QEvent::Type type = event->type();
-  return type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
-         type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
-}
-
-void MainWindow::RealignDocked() {
-  WindowRect place = Place();
-  RealignAfterWidthChange(standard::IsTrue(calc_.state().Docked), place, Strips(), dock_screen_);
-  ShowPlace(place);
-}
-
-WindowRect MainWindow::Place() const {
-  // The whole window stands behind the sliver only while the window system still shows the
-  // sliver just so; anything it did to the window since shows through.
-  if (ShowsSliver()) return *slid_;
-  const QRect twips = widgets::TwipsGeometry(*this);
-  return {twips.x(), twips.y(), twips.width(), twips.height()};
-}
-
-void MainWindow::SetPlace(const WindowRect& place) {
-  slid_.reset();
-  const QRect twips = ToQRect(place);
-  if (widgets::TwipsGeometry(*this) != twips) widgets::SetTwipsGeometry(*this, twips);
-  CoverSliver();
-}
-
-DockStrips MainWindow::Strips() const {
-  const auto shown = [this](const char* name) {
-    const QWidget* strip = controls_.value(QString::fromLatin1(name));
-    return strip->isVisibleTo(this);
-  };
-  return {shown("Pic_shang"), shown("Pic_zuo"), shown("Pic_you")};
 }
 
 }  // namespace korvex::mainwindow

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "frame/layout_table.h"
-#include "mainwindow/control_builder.h"
 #include "mainwindow/main_window.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"

@@ -1,28 +1,45 @@
 // The information panel at the window's right, which the logo and F1 open and close, and the
 // sponsor window that its "赞助" link shows in the window's place.
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 
 #include "frame/layout_table.h"
 #include "frame/panel_layout.h"
 #include "frame/panel_texts.h"
-#include "mainwindow/control_builder.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/panel_controls.h"
 #include "mainwindow/program_version.h"
 #include "mainwindow/sponsor_window.h"
 #include "standard/value.h"
 #include "widgets/accessible_names.h"
 #include "widgets/colours.h"
+#include "widgets/control_factory.h"
 #include "widgets/fonts.h"
 #include "widgets/link_label.h"
 #include "widgets/text.h"
 #include "widgets/twips.h"
 
 namespace korvex::mainwindow {
+namespace {
+
+// A system colour follows the desktop's text colour, looked up afresh: the caption's own palette
+// may hold the other colour by now.
+void SetCaptionColour(QWidget& widget, const Colour& colour) {
+  QPalette palette = widget.palette();
+  const QColor shown = colour.system.empty()
+                           ? QColor(colour.red, colour.green, colour.blue)
+                           : QApplication::palette(&widget).color(QPalette::WindowText);
+  palette.setColor(QPalette::WindowText, shown);
+  palette.setColor(QPalette::Text, shown);
+  widget.setPalette(palette);
+  widget.setProperty(widgets::kColorProperty, widgets::ColourText(colour));
+}
+
+}  // namespace
 
 QWidget* MainWindow::PanelControl(const QString& name) {
-  for (const mainwindow::PanelControl& layout : InfoPanelLayout()) {
-    if (widgets::Utf8(layout.name) != name) continue;
+  for (const ControlDescription& control : InfoPanelLayout()) {
+    if (widgets::Utf8(control.name) != name) continue;
     BuildPanel();
     return controls_.value(name);
   }
@@ -34,8 +51,8 @@ void MainWindow::BuildPanel() {
   // texts are the bulk of the window's widgets.
   if (panel_built_) return;
   panel_built_ = true;
-  for (const mainwindow::PanelControl& layout : InfoPanelLayout()) {
-    QWidget* widget = BuildPanelControl(layout, this);
+  for (const ControlDescription& control : InfoPanelLayout()) {
+    QWidget* widget = widgets::BuildControl(control, *this);
     controls_.insert(widget->objectName(), widget);
   }
   widgets::NameControlsForScreenReaders(*this);

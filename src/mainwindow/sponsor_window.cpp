@@ -7,11 +7,10 @@
 #include "frame/layout_table.h"
 #include "frame/panel_layout.h"
 #include "frame/panel_texts.h"
-#include "mainwindow/control_builder.h"
-#include "mainwindow/panel_controls.h"
 #include "resources/pictures/picture_list.h"
 #include "widgets/accessible_names.h"
 #include "widgets/colours.h"
+#include "widgets/control_factory.h"
 #include "widgets/fonts.h"
 #include "widgets/picture_button.h"
 #include "widgets/text.h"
@@ -33,7 +32,8 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
-  for (const PanelControl& layout : SponsorWindowLayout()) BuildPanelControl(layout, this);
+  for (const ControlDescription& control : SponsorWindowLayout())
+    widgets::BuildControl(control, *this);
   widgets::NameControlsForScreenReaders(*this);
 
   auto* payment = findChild<widgets::PictureButton*>(QStringLiteral("I_AliPay"));

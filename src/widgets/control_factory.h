@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
-#include <span>
-#include <string_view>
 
-class QComboBox;
+#include "common/control_description.h"
 
 namespace korvex::widgets {
 
-/// Names `widget`, places it at `twips` and gives it its tooltip and font, where they are not
-/// empty: the steps every window's layout takes for each control.
-void PlaceControl(QWidget& widget, std::string_view name, const QRect& twips,
-                  std::string_view tooltip, std::string_view font_family, double font_points,
-                  bool bold);
-
-/// A drop-down list of `items` as `parent`'s child, the first item chosen.
-QComboBox* MakeCombo(std::span<const std::string_view> items, QWidget* parent);
+/// Builds the control `control` describes as `parent`'s child and returns it: named, placed,
+/// given its font, colours, tooltip and texts, shown or hidden. `own`, where given, is the
+/// window's own widget of the kind's class (a text box or a tab strip that does more), made as
+/// `parent`'s child; it is set up in place of a new one.
+QWidget* BuildControl(const ControlDescription& control, QWidget& parent, QWidget* own = nullptr);
 
 }  // namespace korvex::widgets

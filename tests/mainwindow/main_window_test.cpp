@@ -56,7 +56,7 @@ class MainWindowTest : public QtFixture {
 };
 
 TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
-  for (const ControlLayout& layout : MainWindowLayout()) {
+  for (const ControlDescription& layout : MainWindowLayout()) {
     const std::string name(layout.name);
     SCOPED_TRACE(name);
     const QWidget* widget = Child(name.c_str());
@@ -226,8 +226,8 @@ TEST_F(MainWindowTest, PanelAndSponsorTextsFitTheirControls) {
       EXPECT_LE(widget.fontMetrics().horizontalAdvance(line), width)
           << widget.objectName().toStdString() << ": " << line.toStdString();
   };
-  const auto check = [&fits](QWidget& window, std::span<const PanelControl> layout) {
-    for (const PanelControl& control : layout) {
+  const auto check = [&fits](QWidget& window, std::span<const ControlDescription> layout) {
+    for (const ControlDescription& control : layout) {
       QWidget* widget =
           window.findChild<QWidget*>(QString::fromUtf8(control.name.data(), control.name.size()));
       ASSERT_NE(widget, nullptr);
