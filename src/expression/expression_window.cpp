@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "common/utf8_text.h"
+#include "common/virtual_keys.h"
 #include "expression/expression_box.h"
 #include "expression/expression_layout.h"
 #include "resources/pictures/picture_list.h"
@@ -178,11 +179,11 @@ bool ExpressionWindow::KeyPressed(const QKeyEvent& key) {
 }
 
 bool ExpressionWindow::KeyReleased(int key_code) {
-  if (key_code == widgets::VirtualKeyCode(Qt::Key_F1)) {
+  if (key_code == keys::kF1) {
     Leave(ExpressionExit::Standard);
     return true;
   }
-  if (key_code == widgets::VirtualKeyCode(Qt::Key_F7)) {
+  if (key_code == keys::kF7) {
     Leave(ExpressionExit::Mortgage);
     return true;
   }

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
+#include "common/virtual_keys.h"
 #include "mortgage/fund_page.h"
 #include "mortgage/house_controls.h"
 #include "mortgage/mortgage_layout.h"
@@ -211,11 +212,11 @@ void MortgageWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MortgageWindow::KeyReleased(int key_code) {
-  if (key_code == widgets::VirtualKeyCode(Qt::Key_F1)) {
+  if (key_code == keys::kF1) {
     Leave(MortgageExit::Standard);
     return true;
   }
-  if (key_code == widgets::VirtualKeyCode(Qt::Key_F2)) {
+  if (key_code == keys::kF2) {
     Leave(MortgageExit::Expression);
     return true;
   }
