@@ -27,7 +27,6 @@ namespace korvex::expression {
 namespace {
 
 constexpr char kCaption[] = "Korvex 表达式计算器";
-constexpr char kButtonText[] = "buttontext";
 constexpr std::size_t kShortestEvaluated = 3;
 
 QPalette::ColorRole TextRole(ControlKind kind) {
@@ -121,8 +120,8 @@ void ExpressionWindow::BuildControls() {
     if (auto* label = qobject_cast<QLabel*>(widget)) widgets::FitCaption(*label);
     widgets::SetRole(*widget, TextRole(layout.kind), layout.color);
     if (layout.kind == ControlKind::TextBox) widgets::SetRole(*widget, QPalette::Base, layout.back);
-    widget->setProperty(widgets::kColorProperty, widgets::ColourText(layout.color));
-    widget->setProperty(widgets::kBackProperty, widgets::ColourText(layout.back));
+    widgets::ApplyColour(*widget, layout.color);
+    widgets::ApplyBackColour(*widget, layout.back);
     widget->show();
     controls_.insert(widget->objectName(), widget);
   }
@@ -154,8 +153,8 @@ void ExpressionWindow::BuildPad() {
     auto* button = new QPushButton(widgets::Utf8(key.caption), this);
     widgets::PlaceControl(*button, key.name, QRect(key.left, key.top, kPadKeyWidth, kPadKeyHeight),
                           key.tooltip, kPadFont, key.font_points, false);
-    button->setProperty(widgets::kColorProperty, QString::fromLatin1(kButtonText));
-    button->setProperty(widgets::kBackProperty, QStringLiteral("buttonface"));
+    widgets::ApplyColour(*button, kButtonTextColour);
+    widgets::ApplyBackColour(*button, kButtonFaceColour);
     button->show();
     controls_.insert(button->objectName(), button);
     connect(button, &QPushButton::clicked, this, [this, &key] { PressPadKey(key); });

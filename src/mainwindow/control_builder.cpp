@@ -19,9 +19,6 @@
 
 namespace korvex::mainwindow {
 
-using widgets::ColourText;
-using widgets::kBackProperty;
-using widgets::kColorProperty;
 using widgets::PictureButton;
 using widgets::SetRole;
 using widgets::Utf8;
@@ -94,8 +91,8 @@ QWidget* BuildControl(const ControlLayout& layout, QWidget* parent) {
                         QRect(layout.left, layout.top, layout.width, layout.height), layout.tooltip,
                         layout.font_family, layout.font_points, layout.bold);
   if (layout.kind != ControlKind::Strip && layout.kind != ControlKind::Picture)
-    widget->setProperty(kColorProperty, ColourText(layout.color));
-  widget->setProperty(kBackProperty, ColourText(layout.back));
+    widgets::ApplyColour(*widget, layout.color);
+  widgets::ApplyBackColour(*widget, layout.back);
   if (auto* picture = qobject_cast<PictureButton*>(widget)) {
     if (layout.picture < 0)
       picture->ShowLogo();

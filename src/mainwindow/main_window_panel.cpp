@@ -70,8 +70,8 @@ void MainWindow::ClickLogo() {
 void MainWindow::ChoosePanelBox(std::size_t box) {
   for (std::size_t i = 0; i < std::size(kPanelBoxes); ++i) {
     const bool chosen = i == box;
-    SetCaptionColour(*controls_.value(widgets::Utf8(kPanelBoxLabels[i])),
-                     chosen ? kChosenLabelColour : kOtherLabelColour);
+    widgets::ApplyColour(*controls_.value(widgets::Utf8(kPanelBoxLabels[i])),
+                         chosen ? kChosenLabelColour : kOtherLabelColour);
     controls_.value(widgets::Utf8(kPanelBoxes[i]))->setVisible(chosen);
   }
 }

@@ -1,6 +1,5 @@
 #include "mainwindow/panel_controls.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -56,10 +55,7 @@ QPlainTextEdit* TextBox(const PanelControl& layout, QWidget* parent) {
                                                                   : Qt::ScrollBarAsNeeded);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setContextMenuPolicy(Qt::NoContextMenu);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  box->setPalette(palette);
-  box->setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
+  widgets::ApplyBackColour(*box, kWhiteColour);
   widgets::SetLinesText(*box, widgets::Utf8(layout.caption));
   return box;
 }
@@ -96,17 +92,6 @@ QWidget* MakeWidget(const PanelControl& layout, QWidget* parent) {
 
 }  // namespace
 
-void SetCaptionColour(QWidget& widget, const Colour& colour) {
-  QPalette palette = widget.palette();
-  const QColor shown = colour.system.empty()
-                           ? QColor(colour.red, colour.green, colour.blue)
-                           : QApplication::palette(&widget).color(QPalette::WindowText);
-  palette.setColor(QPalette::WindowText, shown);
-  palette.setColor(QPalette::Text, shown);
-  widget.setPalette(palette);
-  widget.setProperty(widgets::kColorProperty, widgets::ColourText(colour));
-}
-
 QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {
   QWidget* widget = MakeWidget(layout, parent);
   widgets::PlaceControl(*widget, layout.name,
@@ -114,7 +99,7 @@ QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent) {
                         layout.font_family, layout.font_points, layout.bold);
   if (layout.kind != PanelKind::Fill && layout.kind != PanelKind::Outline &&
       layout.kind != PanelKind::Picture)
-    SetCaptionColour(*widget, layout.color);
+    widgets::ApplyColour(*widget, layout.color);
   widget->setVisible(layout.visible);
   return widget;
 }

@@ -10,8 +10,4 @@ namespace korvex::mainwindow {
 /// `parent`'s child, placed in twips, with its caption, tooltip, font and colour.
 QWidget* BuildPanelControl(const PanelControl& layout, QWidget* parent);
 
-/// Gives a caption the text colour `colour` (a system colour follows the desktop) and remembers
-/// it for the driver.
-void SetCaptionColour(QWidget& widget, const Colour& colour);
-
 }  // namespace korvex::mainwindow

@@ -85,7 +85,7 @@ void ApplyLook(const HouseControl& layout, QWidget& widget) {
     widgets::ApplyBackColour(widget, {"infobackground"});
   } else if (layout.kind == K::TextBox || layout.kind == K::Combo) {
     widgets::ApplyColour(widget, layout.color);
-    widget.setProperty(widgets::kBackProperty, QStringLiteral("window"));
+    widgets::ApplyBackColour(widget, {"window"});
   } else if (layout.kind == K::Label) {
     widgets::ApplyColour(widget, layout.color);
   }
