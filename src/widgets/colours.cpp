@@ -104,9 +104,12 @@ const QWidget& BackgroundShownAt(const QWidget& widget) {
   return *shown;
 }
 
-// The colour of an enabled control in the active window: what it was given, whichever window is
-// active and whether the control is enabled or not.
-QString Shown(const QWidget& widget, const QColor& held, const char* name) {
+// `role` of `holder`'s palette, by the name of the system colour `widget` was given where the name
+// stands for that colour. It is read as an enabled control in the active window shows it: what
+// it was given, whichever window is active and whether the control is enabled or not.
+QString Shown(const QWidget& widget, const QWidget& holder, QPalette::ColorRole role,
+              const char* name) {
+  const QColor held = holder.palette().color(QPalette::Active, role);
   const QString system = widget.property(name).toString();
   if (!system.isEmpty() && System(widget, system.toStdString(), QPalette::Active) == held)
     return system;
@@ -147,12 +150,12 @@ void ApplyBackColour(QWidget& widget, const Colour& colour) {
 }
 
 QString ShownTextColour(const QWidget& widget) {
-  return Shown(widget, widget.palette().color(QPalette::Active, TextRole(widget)), kSystemTextName);
+  return Shown(widget, widget, TextRole(widget), kSystemTextName);
 }
 
 QString ShownBackColour(const QWidget& widget) {
   const QWidget& shown = BackgroundShownAt(widget);
-  return Shown(widget, shown.palette().color(QPalette::Active, BackRole(shown)), kSystemBackName);
+  return Shown(widget, shown, BackRole(shown), kSystemBackName);
 }
 
 }  // namespace korvex::widgets
