@@ -92,17 +92,6 @@ std::string Text(const QWidget& widget) {
   return {};
 }
 
-std::string ColourOf(const QWidget& widget, const char* property, QPalette::ColorRole role) {
-  const QVariant laid_out = widget.property(property);
-  if (laid_out.isValid()) return laid_out.toString().toStdString();
-  const QColor colour = widget.palette().color(role);
-  return QStringLiteral("%1,%2,%3")
-      .arg(colour.red())
-      .arg(colour.green())
-      .arg(colour.blue())
-      .toStdString();
-}
-
 // A user can only point at what is on the screen: a shown control within its window's area (the
 // closed information panel and the keys under the strip of mini mode lie outside it).
 bool OnScreen(const QWidget& widget) {
@@ -341,17 +330,11 @@ std::string WindowCommands::Get(std::string_view what) const {
   if (suffix == "visible")
     return YesNo(widget->isWindow() ? widget->isVisible() : widget->isVisibleTo(widget->window()));
   if (suffix == "enabled") return YesNo(widget->isEnabled());
-  if (suffix == "color") return ColourOf(*widget, widgets::kColorProperty, QPalette::Text);
-  if (suffix == "back") return ColourOf(*widget, widgets::kBackProperty, QPalette::Base);
+  if (suffix == "color") return widgets::ShownTextColour(*widget).toStdString();
+  if (suffix == "back") return widgets::ShownBackColour(*widget).toStdString();
   if (suffix == "tooltip") return Escape(widget->toolTip().toStdString());
   if (suffix == "state") return WindowState(*widget);
-  if (suffix == "font") {
-    const QVariant laid_out = widget->property(widgets::kFontProperty);
-    if (laid_out.isValid()) return laid_out.toString().toStdString();
-    return (widget->font().family() + QLatin1Char(' ') +
-            QString::number(widget->font().pointSizeF()))
-        .toStdString();
-  }
+  if (suffix == "font") return widgets::ShownFont(*widget).toStdString();
   if (suffix == "geometry") {
     const QRect r = widgets::TwipsGeometry(*widget);
     return std::to_string(r.x()) + ' ' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) +

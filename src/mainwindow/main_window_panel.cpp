@@ -1,6 +1,5 @@
 // The information panel at the window's right, which the logo and F1 open and close, and the
 // sponsor window that its "赞助" link shows in the window's place.
-#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -20,23 +19,6 @@
 #include "widgets/twips.h"
 
 namespace korvex::mainwindow {
-namespace {
-
-// A system colour follows the desktop's text colour, looked up afresh: the caption's own palette
-// may hold the other colour by now.
-void SetCaptionColour(QWidget& widget, const Colour& colour) {
-  QPalette palette = widget.palette();
-  const QColor shown = colour.system.empty()
-                           ? QColor(colour.red, colour.green, colour.blue)
-                           : QApplication::palette(&widget).color(QPalette::WindowText);
-  palette.setColor(QPalette::WindowText, shown);
-  palette.setColor(QPalette::Text, shown);
-  widget.setPalette(palette);
-  widget.setProperty(widgets::kColorProperty, widgets::ColourText(colour));
-}
-
-}  // namespace
-
 QWidget* MainWindow::PanelControl(const QString& name) {
   for (const ControlDescription& control : InfoPanelLayout()) {
     if (widgets::Utf8(control.name) != name) continue;
@@ -87,8 +69,8 @@ void MainWindow::ClickLogo() {
 void MainWindow::ChoosePanelBox(std::size_t box) {
   for (std::size_t i = 0; i < std::size(kPanelBoxes); ++i) {
     const bool chosen = i == box;
-    SetCaptionColour(*controls_.value(widgets::Utf8(kPanelBoxLabels[i])),
-                     chosen ? kChosenLabelColour : kOtherLabelColour);
+    widgets::ApplyColour(*controls_.value(widgets::Utf8(kPanelBoxLabels[i])),
+                         chosen ? kChosenLabelColour : kOtherLabelColour);
     controls_.value(widgets::Utf8(kPanelBoxes[i]))->setVisible(chosen);
   }
 }

@@ -1,7 +1,6 @@
 #include "mainwindow/sponsor_window.h"
 
 #include <QCloseEvent>
-#include <QPalette>
 #include <QPushButton>
 
 #include "frame/layout_table.h"
@@ -28,10 +27,7 @@ SponsorWindow::SponsorWindow(DesktopLinks& links, std::function<void()> closed)
   setWindowTitle(widgets::Utf8(kSponsorCaption));
   setWindowIcon(ProgramIcon());
   setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setProperty(widgets::kBackProperty, QStringLiteral("255,255,255"));
+  widgets::ApplyBackColour(*this, kWhiteColour);
   for (const ControlDescription& control : SponsorWindowLayout())
     widgets::BuildControl(control, *this);
   widgets::NameControlsForScreenReaders(*this);

@@ -2,16 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
+
+#include "widgets/fonts.h"
 
 namespace korvex::mortgage {
 namespace {
 
-// The size the label was laid out with, remembered at its first result, so a short figure after
-// a long one is shown large again.
-constexpr char kLaidOutPoints[] = "korvexLaidOutPoints";
 constexpr double kStep = 0.25;
 constexpr double kSmallest = 1.0;
 
@@ -22,13 +20,11 @@ bool Fits(const QFont& font, const QString& text, double width) {
 }  // namespace
 
 void ShowResult(QLabel& label, const QString& text) {
-  QVariant laid_out = label.property(kLaidOutPoints);
-  if (!laid_out.isValid()) {
-    laid_out = label.font().pointSizeF();
-    label.setProperty(kLaidOutPoints, laid_out);
-  }
+  // From the size the label was laid out with, so a short figure after a long one is shown large
+  // again.
+  const double laid_out = widgets::DesignedPoints(label);
   QFont font = label.font();
-  font.setPointSizeF(laid_out.toDouble());
+  font.setPointSizeF(laid_out);
   const double width = label.contentsRect().width() - 2 * label.margin();
   if (!Fits(font, text, width)) {
     // Widths grow nearly in step with the size: start from the proportional size, then go down a
@@ -41,7 +37,7 @@ void ShowResult(QLabel& label, const QString& text) {
       font.setPointSizeF(points);
     }
   }
-  label.setFont(font);
+  widgets::SetFittedFont(label, font, laid_out);
   label.setText(text);
 }
 

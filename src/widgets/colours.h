@@ -8,26 +8,34 @@
 
 namespace korvex::widgets {
 
-/// Dynamic properties that keep a control's text and background colours as laid out: "R,G,B" or a
-/// system colour's name, as the driver reads them.
-inline constexpr char kColorProperty[] = "layoutColor";
-inline constexpr char kBackProperty[] = "layoutBack";
+/// The palette role `widget` draws its text with: Text in text boxes, ButtonText on buttons and
+/// drop-down lists the user cannot type into, WindowText in labels, check boxes, frames and tabs.
+QPalette::ColorRole TextRole(const QWidget& widget);
 
-/// A layout colour as the driver reads it: "R,G,B", or a system colour's name.
-QString ColourText(const Colour& colour);
+/// The palette role of `widget`'s background: Base behind text boxes and drop-down lists' items,
+/// Button behind buttons, Window elsewhere.
+QPalette::ColorRole BackRole(const QWidget& widget);
 
 /// Sets `role` of `widget`'s palette to `colour` where it is red, green and blue; a system colour
 /// leaves the desktop's own.
 void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour);
 
-/// Sets the text colour of `widget` to red, green and blue and remembers it.
+/// Sets the text colour of `widget` to red, green and blue.
 void ApplyTextColour(QWidget& widget, int red, int green, int blue);
 
-/// Gives `widget` the text colour `colour` (a system colour by name, looked up in its palette, or
-/// red, green and blue) and remembers it.
+/// Gives `widget` the text colour `colour`: red, green and blue, or a system colour by name,
+/// which the widget keeps as the colour's name.
 void ApplyColour(QWidget& widget, const Colour& colour);
 
-/// Gives `widget` the background colour `colour` and remembers it.
+/// Gives `widget` the background colour `colour`, in the same way.
 void ApplyBackColour(QWidget& widget, const Colour& colour);
+
+/// The text colour `widget` holds, as "R,G,B", or a system colour's name where the widget was
+/// given one and still holds what the name stands for on this desktop.
+QString ShownTextColour(const QWidget& widget);
+
+/// The background colour `widget` shows, in the same form: its own where it paints one, else
+/// that of what lies behind it.
+QString ShownBackColour(const QWidget& widget);
 
 }  // namespace korvex::widgets

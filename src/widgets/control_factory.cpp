@@ -135,37 +135,6 @@ QWidget* MakeWidget(const ControlDescription& control, QWidget& parent, QWidget*
   return Take<QWidget>(own, parent);
 }
 
-// Text in the desktop's own text colour is left to the desktop and only recorded: so it follows
-// the desktop's theme and greys out while the control is disabled. Any other colour is written.
-void ShowTextColour(const ControlDescription& control, const Colour& colour, QWidget& widget) {
-  if (colour.system == "windowtext" || colour.system == "buttontext") {
-    widget.setProperty(kColorProperty, ColourText(colour));
-    return;
-  }
-  ApplyColour(widget, colour);
-  if (control.kind == WidgetKind::Button) SetRole(widget, QPalette::ButtonText, colour);
-}
-
-// Only boxes and fills show a background of their own; the other controls only record theirs.
-// As with the text, a box in the desktop's own colour for boxes is left to the desktop, and a fill
-// in a system colour shows the window's background, which is that colour.
-void ShowBackColour(const ControlDescription& control, const Colour& colour, QWidget& widget) {
-  switch (control.kind) {
-    case WidgetKind::TextBox:
-    case WidgetKind::TextArea:
-    case WidgetKind::Combo:
-      if (colour.system == "window") break;
-      ApplyBackColour(widget, colour);
-      return;
-    case WidgetKind::Fill:
-      SetRole(widget, QPalette::Window, colour);
-      break;
-    default:
-      break;
-  }
-  widget.setProperty(kBackProperty, ColourText(colour));
-}
-
 // A size the layout leaves open comes from the text and the font, and is remembered in twips
 // like every other figure.
 QRect TwipsPlace(const ControlDescription& control, const QWidget& widget) {
@@ -185,8 +154,10 @@ QWidget* BuildControl(const ControlDescription& control, QWidget& parent, QWidge
   // The look first: a size the layout leaves open depends on the font.
   if (!control.font_family.empty())
     ApplyFont(*widget, control.font_family, control.font_points, control.bold);
-  if (control.color) ShowTextColour(control, *control.color, *widget);
-  if (control.back) ShowBackColour(control, *control.back, *widget);
+  // Each colour goes into the palette role this kind of widget draws with; a system colour is the
+  // desktop's own in every state, so a disabled control greys out as the desktop greys it.
+  if (control.color) ApplyColour(*widget, *control.color);
+  if (control.back) ApplyBackColour(*widget, *control.back);
   SetTwipsGeometry(*widget, TwipsPlace(control, *widget));
   if (!control.tooltip.empty()) widget->setToolTip(Utf8(control.tooltip));
   if (auto* label = qobject_cast<QLabel*>(widget); label && control.fit_caption) FitCaption(*label);

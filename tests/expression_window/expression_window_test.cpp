@@ -70,7 +70,7 @@ class ExpressionWindowTest : public QtFixture {
   }
 
   std::string ColourOf(const char* name) {
-    return Child(name)->property(widgets::kColorProperty).toString().toStdString();
+    return widgets::ShownTextColour(*Child(name)).toStdString();
   }
 
   recording::RecordingMessageBox box_;
@@ -308,8 +308,7 @@ TEST_F(ExpressionWindowTest, TheWindowAndItsControlsAreWhatTheProgramReads) {
   EXPECT_TRUE(window_->hasMouseTracking());
   EXPECT_EQ(ColourOf("L_BDS"), "0,0,192");
   EXPECT_EQ(Child("L_BDS")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-  EXPECT_EQ(Child("L_BDS")->property(widgets::kFontProperty).toString().toStdString(),
-            "Tahoma 18 bold");
+  EXPECT_EQ(widgets::ShownFont(*Child("L_BDS")).toStdString(), "Tahoma 18 bold");
   EXPECT_EQ(Child("Cmd_CleanAll")->toolTip().toStdString(), "全部清除 （Esc）");
   EXPECT_EQ(widgets::TwipsGeometry(*Child("Cmd_log")), QRect(5640, 3720, 855, 615));
   EXPECT_EQ(Child("L_Normal")->cursor().shape(), Qt::BitmapCursor);

@@ -146,12 +146,9 @@ TEST_F(MortgageWindowTest, OpensAsLaidOut) {
   EXPECT_EQ(Child<QComboBox>("Combo_Years")->count(), 26);
   for (const char* name : {"Combo_Years", "Combo_Youhui", "Combo_AgeMonth", "Combo_Sex"})
     EXPECT_EQ(Child<QComboBox>(name)->currentText(), QString()) << name;
-  EXPECT_EQ(Child("L_YG1")->property(widgets::kFontProperty).toString(),
-            QStringLiteral("Tahoma 21.75 bold"));
-  EXPECT_EQ(Child("L_Normal")->property(widgets::kFontProperty).toString(),
-            QStringLiteral("微软雅黑 9"));
-  EXPECT_EQ(Child("T_TXT")->property(widgets::kColorProperty).toString(),
-            QStringLiteral("infotext"));
+  EXPECT_EQ(widgets::ShownFont(*Child("L_YG1")), QStringLiteral("Tahoma 21.75 bold"));
+  EXPECT_EQ(widgets::ShownFont(*Child("L_Normal")), QStringLiteral("微软雅黑 9"));
+  EXPECT_EQ(widgets::ShownTextColour(*Child("T_TXT")), QStringLiteral("infotext"));
   EXPECT_EQ(Tips(), Expected(TipEvent::WindowOpens));
 }
 
@@ -444,9 +441,7 @@ TEST_F(MortgageWindowTest, EveryLoadStartsAfreshCentredOnTheScreen) {
 
 TEST_F(MortgageWindowTest, LinksTurnRedUntilThePointerCrossesTheBackground) {
   auto* normal = Child("L_Normal");
-  auto colour = [](QWidget* widget) {
-    return widget->property(widgets::kColorProperty).toString().toStdString();
-  };
+  auto colour = [](QWidget* widget) { return widgets::ShownTextColour(*widget).toStdString(); };
   EXPECT_EQ(colour(normal), "buttontext");
   Hover(normal, normal->rect().center());
   EXPECT_EQ(colour(normal), "255,0,0");

@@ -1,9 +1,11 @@
-// The control factory: which layout colours it writes into a widget's palette and which it
-// leaves to the desktop, and a window's own widget dressed in place of a new one.
+// The control factory: the layout's colours in the palette roles each kind of widget draws with,
+// the desktop's own greyed as the desktop greys them, and a window's own widget dressed in place
+// of a new one.
 #include "widgets/control_factory.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <optional>
 
@@ -25,87 +27,88 @@ struct ColourCase {
   const char* name;
   ControlDescription control;
   QPalette::ColorRole role;
-  // What is written into the role: the colour of another role looked up, or red, green and blue;
-  // neither where the desktop's own colour is left in place.
-  std::optional<QPalette::ColorRole> looked_up;
+  // What the role holds: the desktop's colour of another role, in every state of the widget, or
+  // red, green and blue.
+  std::optional<QPalette::ColorRole> desktop;
   std::optional<QColor> written;
-  const char* property;
-  const char* recorded;
+  bool back;           // the answer is the background's rather than the text's
+  const char* answer;  // what the driver reads back from the widget
 };
 
-TEST_F(ControlFactoryTest, WritesTheLayoutsColoursButLeavesTheDesktopsOwn) {
+TEST_F(ControlFactoryTest, PutsTheLayoutsColoursWhereTheWidgetDrawsThem) {
   const Colour dark_blue{{}, 0, 0, 192};
   const ColourCase cases[] = {
       {"a caption in the desktop's text colour greys out when disabled",
        {.kind = WidgetKind::Label, .color = kButtonTextColour, .enabled = false},
        QPalette::WindowText,
+       QPalette::ButtonText,
        std::nullopt,
-       std::nullopt,
-       kColorProperty,
+       false,
        "buttontext"},
       {"a caption in red, green and blue",
        {.kind = WidgetKind::Label, .color = dark_blue},
        QPalette::WindowText,
        std::nullopt,
        QColor(0, 0, 192),
-       kColorProperty,
+       false,
        "0,0,192"},
       {"a caption in another system colour",
        {.kind = WidgetKind::Label, .color = Colour{"highlight"}},
        QPalette::WindowText,
        QPalette::Highlight,
        std::nullopt,
-       kColorProperty,
+       false,
        "highlight"},
       {"a button's text in red, green and blue",
        {.kind = WidgetKind::Button, .color = kRedColour},
        QPalette::ButtonText,
        std::nullopt,
        QColor(255, 0, 0),
-       kColorProperty,
+       false,
        "255,0,0"},
-      {"a text box in the desktop's colour for boxes",
+      {"a disabled text box in the desktop's colour for boxes",
        {.kind = WidgetKind::TextBox, .back = Colour{"window"}, .enabled = false},
        QPalette::Base,
+       QPalette::Base,
        std::nullopt,
-       std::nullopt,
-       kBackProperty,
+       true,
        "window"},
       {"a text box on the button face",
        {.kind = WidgetKind::TextBox, .back = kButtonFaceColour},
        QPalette::Base,
        QPalette::Button,
        std::nullopt,
-       kBackProperty,
+       true,
        "buttonface"},
-      {"a fill in a system colour shows the window behind",
+      {"a fill in a system colour",
        {.kind = WidgetKind::Fill, .back = kButtonFaceColour},
        QPalette::Window,
+       QPalette::Button,
        std::nullopt,
-       std::nullopt,
-       kBackProperty,
+       true,
        "buttonface"},
       {"a fill in white",
        {.kind = WidgetKind::Fill, .back = kWhiteColour},
        QPalette::Window,
        std::nullopt,
        QColor(255, 255, 255),
-       kBackProperty,
+       true,
        "255,255,255"},
   };
   for (const ColourCase& row : cases) {
     SCOPED_TRACE(row.name);
     QWidget* widget = BuildControl(row.control, window_);
     const QPalette& palette = widget->palette();
-    const bool written = row.written || row.looked_up;
-    EXPECT_EQ(palette.isBrushSet(QPalette::Active, row.role), written);
     if (row.written) {
       EXPECT_EQ(palette.color(row.role), *row.written);
     }
-    if (row.looked_up) {
-      EXPECT_EQ(palette.color(row.role), palette.color(*row.looked_up));
+    if (row.desktop) {
+      const QPalette desktop = QApplication::palette(widget);
+      for (const auto group : {QPalette::Active, QPalette::Disabled})
+        EXPECT_EQ(palette.color(group, row.role), desktop.color(group, *row.desktop)) << group;
     }
-    EXPECT_EQ(widget->property(row.property).toString(), QString::fromLatin1(row.recorded));
+    EXPECT_EQ(row.back ? ShownBackColour(*widget) : ShownTextColour(*widget),
+              QString::fromLatin1(row.answer));
   }
 }
 
