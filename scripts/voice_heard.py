@@ -150,8 +150,10 @@ def main():
     person(["1", "2", "plus", "3", "4"], ["wav_1", "wav_2", "wav_jia", "wav_3", "wav_4"], 0.7)
     equals = key("Return")
     expect("key =", "wav_dengyu", equals, whole=False)  # the read-out's first tick cuts it
+    # The read-out's ticks come from an ordinary (coarse) timer, which may fire up to 5 % of its
+    # interval early: each digit is looked for from the earliest its tick may come.
     for i, digit in enumerate("46"):
-        expect(f"read-out {digit}", f"wav_{digit}", equals + READ_OUT_TICK * (i + 1))
+        expect(f"read-out {digit}", f"wav_{digit}", equals + READ_OUT_TICK * (i + 1) * 0.95)
     time.sleep(1.6)
     digits = "56789012"
     person(list(digits), [f"wav_{d}" for d in digits], 0.6)
