@@ -130,13 +130,6 @@ QPalette::ColorRole BackRole(const QWidget& widget) {
   return QPalette::Window;
 }
 
-void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour) {
-  if (!colour.system.empty()) return;
-  QPalette palette = widget.palette();
-  palette.setColor(role, QColor(colour.red, colour.green, colour.blue));
-  widget.setPalette(palette);
-}
-
 void ApplyTextColour(QWidget& widget, int red, int green, int blue) {
   ApplyColour(widget, Colour{{}, red, green, blue});
 }

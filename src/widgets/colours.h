@@ -16,10 +16,6 @@ QPalette::ColorRole TextRole(const QWidget& widget);
 /// Button behind buttons, Window elsewhere.
 QPalette::ColorRole BackRole(const QWidget& widget);
 
-/// Sets `role` of `widget`'s palette to `colour` where it is red, green and blue; a system colour
-/// leaves the desktop's own.
-void SetRole(QWidget& widget, QPalette::ColorRole role, const Colour& colour);
-
 /// Sets the text colour of `widget` to red, green and blue.
 void ApplyTextColour(QWidget& widget, int red, int green, int blue);
 
