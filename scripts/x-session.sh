@@ -15,6 +15,23 @@ until_true() {
   return 1
 }
 
+# Whether the window manager shows a new window: kwin_x11 now and then answers wmctrl while it
+# is not yet handling new windows, and a window mapped in that moment is never shown.
+wm_maps_windows() {
+  xmessage -name korvex-probe "probe" >/dev/null 2>&1 &
+  local probe=$! shown=1
+  for _ in $(seq 50); do
+    if [ -n "$(xdotool search --onlyvisible --classname '^korvex-probe$' 2>/dev/null)" ]; then
+      shown=0
+      break
+    fi
+    sleep 0.1
+  done
+  kill $probe 2>/dev/null || true
+  wait $probe 2>/dev/null || true
+  return $shown
+}
+
 start_x_session() {
   local number fbdir=()
   number=$(mktemp)
@@ -38,9 +55,12 @@ start_x_session() {
     "${manager[@]}" >/dev/null 2>&1 &
     wm=$!
     if until_true 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $wm 2>/dev/null' &&
-      wmctrl -m >/dev/null 2>&1; then
+      wmctrl -m >/dev/null 2>&1 && wm_maps_windows; then
       return 0
     fi
+    echo "$(basename "$0"): ${manager[0]} started but shows no new window; starting it again" >&2
+    kill $wm 2>/dev/null || true
+    wait $wm 2>/dev/null || true
   done
   echo "$(basename "$0"): ${manager[0]} does not start" >&2
   return 1
